@@ -1,0 +1,30 @@
+// One file the generator writes: its path inside the pack folder and how to make it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "herramientas/genera/lienzo.hpp"
+
+namespace genera {
+
+struct recurso {
+  std::string ruta;                                           // "texturas/raton.png"
+  std::function<void(const std::filesystem::path&)> escribe;  // throws fallo when it cannot
+};
+
+// The generator's errors carry the one Spanish line that main prints.
+struct fallo : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+recurso imagen(std::string ruta, std::function<lienzo()> dibuja);
+recurso texto(std::string ruta, std::function<std::string()> redacta);
+
+// Writes a picture as PNG, creating the folders on the way.
+void guarda_png(const lienzo& dibujo, const std::filesystem::path& destino);
+
+}  // namespace genera

@@ -1,0 +1,3 @@
+#include "interfaz/cortinas.hpp"
+
+void cortinas::creo() {}

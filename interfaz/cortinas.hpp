@@ -1,0 +1,6 @@
+// Curtains, dimming and screen transitions.
+#pragma once
+
+namespace cortinas {
+void creo();  // stand-in: builds nothing yet
+}

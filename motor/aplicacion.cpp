@@ -1,0 +1,252 @@
+#include "motor/aplicacion.hpp"
+
+#include <exception>
+#include <iostream>
+
+#include "guardado/archivo.hpp"
+#include "interfaz/botones.hpp"
+#include "interfaz/cortinas.hpp"
+#include "interfaz/mensajes.hpp"
+#include "motor/audio.hpp"
+#include "motor/cronometro.hpp"
+#include "motor/escena.hpp"
+#include "motor/eventos.hpp"
+#include "motor/globales.hpp"
+#include "motor/plataforma.hpp"
+#include "motor/raton.hpp"
+#include "motor/recursos.hpp"
+#include "motor/shaders.hpp"
+#include "motor/texturas.hpp"
+#include "motor/video.hpp"
+#include "motor/vistas.hpp"
+#include "mundo/armarios.hpp"
+#include "mundo/articulos.hpp"
+#include "mundo/comentarios.hpp"
+#include "mundo/contenedores.hpp"
+#include "mundo/criaturas.hpp"
+#include "mundo/decorado.hpp"
+#include "mundo/escaleras.hpp"
+#include "mundo/gotas.hpp"
+#include "mundo/jugadores.hpp"
+#include "mundo/mochilas.hpp"
+#include "mundo/puertas.hpp"
+#include "secuencias/animacion.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int falla(const char* texto, const std::string& motivo = {}) {
+  std::cerr << texto << motivo << '\n';
+  return 1;
+}
+
+// A save left under the old folder name is hard-linked in; the old file stays.
+std::error_code recupero_partida_anterior() {
+  const fs::path nueva = RUTA_PARTIDAS / ARCHIVO_PARTIDA;
+  const fs::path vieja = RUTA_PARTIDAS.parent_path() / "brol_587" / ARCHIVO_PARTIDA;
+  std::error_code error;
+  const bool existe = fs::exists(nueva, error);
+  if (!existe && !error) {
+    fs::create_hard_link(vieja, nueva, error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::file_exists)
+      error.clear();
+  }
+  return error;
+}
+
+}  // namespace
+
+int prepara_arranque(const std::optional<fs::path>& ejecutable, const std::optional<fs::path>& home) {
+  if (!ejecutable) return 1;
+  std::error_code error;
+  fs::path propio = fs::weakly_canonical(*ejecutable, error);
+  if (error) propio = *ejecutable;
+  RUTA_ARCHIVOS = propio.parent_path().parent_path() / "Resources" / CARPETA_RECURSOS;
+
+  if (!home) return falla("No se pudo localizar la carpeta del usuario.");
+  RUTA_PARTIDAS = plataforma::carpeta_datos_aplicacion(*home) / "brol587";
+  fs::create_directories(RUTA_PARTIDAS, error);
+  if (error) return falla("No se pudo crear la carpeta de partidas: ", error.message());
+
+  if (const auto e = recupero_partida_anterior())
+    return falla("No se pudo recuperar la partida anterior: ", e.message());
+
+  try {
+    recursos::abre(RUTA_ARCHIVOS / "recursos.pak");
+  } catch (const std::exception& e) {
+    return falla("No se pueden cargar los recursos: ", e.what());
+  }
+  return 0;
+}
+
+aplicacion::aplicacion() {
+  shaders::cargo();
+  video::configuro();
+  raton::creo();
+  texturas::cargo();
+  audio::cargo();
+  creo_graficos();
+  archivo().preparo_partida_inicial();
+  recursos::libera();
+}
+
+void aplicacion::creo_graficos() {
+  INICIALIZA_CAMINO();
+  ESCENA.set_fondo("fondo.png");
+  // Items and the pressure plate before the characters, the cupboard before the backpacks.
+  vistas::creo();
+  crono_juego::creo();
+  murcielagos::creo();
+  contenedores::creo();
+  decorado::creo();
+  mensajes::creo();
+  articulos::creo();
+  pulsadores::creo();
+  puertas::creo();
+  jugadores::creo();
+  comentarios::creo();
+  armarios::creo();
+  mochilas::creo();
+  boton_menu_juego::creo();
+  boton_mision_juego::creo();
+  botones_players::creo();
+  escaleras::creo();
+  ratas::creo();
+  cortinas::creo();
+  gotas::creo();
+  moscas::creo();
+  articulos::guardo_estado_inicial();
+}
+
+void aplicacion::run() {
+  RELOJ.restart();
+  bool primero = true;
+  while (WINDOW.isOpen()) {
+    DELTA_TIME = RELOJ.restart().asSeconds();
+    input();
+    compruebo_salida();
+    if (!WINDOW.isOpen()) return;
+    if (primero) {
+      if (!primer_fotograma()) return;
+      primero = false;
+      RELOJ.restart();
+      DELTA_TIME = 0.f;
+    }
+    proceso();
+    compruebo_salida();
+    if (WINDOW.isOpen()) output();
+  }
+}
+
+bool aplicacion::reanudo_partida_guardada() {
+  estado_partida estado;
+  archivo partida;
+  if (!partida.cargo_partida(estado, RUTA_PARTIDAS / ARCHIVO_PARTIDA)) {
+    mensajes::muestro_rechazo(id_mensaje::error_carga_partida);
+    return false;
+  }
+  ESCENA.muestra_elementos();
+  partida.aplico_partida_cargada(estado, true);
+  vistas::centra_vista();
+  audio::actualizo();
+  return true;
+}
+
+bool aplicacion::primer_fotograma() {
+  animacion::advertencia();
+  if (!WINDOW.isOpen()) return false;
+  animacion::critica();
+  if (!WINDOW.isOpen()) return false;
+  crono_juego::crono.pauso();
+
+  bool cargada = false;
+  std::error_code error;
+  const bool existe = fs::exists(RUTA_PARTIDAS / ARCHIVO_PARTIDA, error);
+  if (error) {
+    mensajes::muestro_rechazo(id_mensaje::error_carga_partida);
+  } else if (existe) {
+    const int respuesta = mensajes::respuesta_si_no(id_mensaje::continuar_partida);
+    if (respuesta == 2) return false;
+    if (respuesta == 0) cargada = reanudo_partida_guardada();
+  }
+
+  if (!WINDOW.isOpen()) return false;
+  if (cargada) {
+    crono_juego::crono.continuo();
+    return true;
+  }
+  crono_juego::crono.reset();
+  animacion::inicio();
+  if (!WINDOW.isOpen()) return false;
+  crono_juego::crono.inicio();
+  return true;
+}
+
+void aplicacion::input() {
+  sf::Event e;
+  while (leo_evento_ventana(e)) {
+    eventos_raton(e);
+    eventos_ventana(e);
+    eventos_teclado(e);
+  }
+}
+
+void aplicacion::eventos_raton(const sf::Event& e) {
+  if (e.type == sf::Event::MouseButtonPressed) {
+    if (e.mouseButton.button == sf::Mouse::Left) CLIC_IZDO = true;
+  } else if (e.type == sf::Event::MouseButtonReleased) {
+    if (e.mouseButton.button == sf::Mouse::Left) {
+      SUELTO_BOTON_IZDO = true;
+      CLIC_IZDO = false;
+      raton::restauro_cursor();
+    } else {
+      SUELTO_BOTON_IZDO = false;
+    }
+  }
+}
+
+void aplicacion::eventos_ventana(const sf::Event& e) {
+  if (e.type == sf::Event::Closed) solicita_salida();
+}
+
+// Stand-in: the keyboard commands are not wired in yet; the arrows are kept by the reader.
+void aplicacion::eventos_teclado(const sf::Event&) {}
+
+void aplicacion::proceso() {
+  articulos::check_clic_articulos();
+  jugadores::check_clic();
+  comentarios::check_clic();
+  jugadores::check_libres();
+  ESCENA.run();
+  audio::actualizo();
+}
+
+void aplicacion::output() { ESCENA.dibuja(); }
+
+void aplicacion::compruebo_salida() {
+  if (!SALIDA_SOLICITADA || !WINDOW.isOpen()) return;
+  SALIDA_SOLICITADA = false;
+  if (!LOGROS_SIN_GUARDAR || PARTIDA_TERMINADA) {
+    WINDOW.close();
+    return;
+  }
+  const bool estaba_en_pausa = crono_juego::crono.esta_en_pausa();
+  crono_juego::crono.pauso();
+  const int respuesta = mensajes::respuesta_si_no(id_mensaje::guardar_al_salir);
+  SALIDA_SOLICITADA = false;  // a close during the question set it again
+  if (respuesta == 1) {
+    WINDOW.close();
+  } else if (respuesta == 0) {
+    if (archivo().guardo_partida()) {
+      WINDOW.close();
+    } else {
+      mensajes::muestro_rechazo(id_mensaje::error_guarda_partida);
+      SALIDA_SOLICITADA = false;
+    }
+  }
+  if (!WINDOW.isOpen()) return;
+  if (!estaba_en_pausa) crono_juego::crono.continuo();
+  RELOJ.restart();
+  DELTA_TIME = 0.f;
+}

@@ -1,0 +1,35 @@
+// The program's spine: start-up, the one application object and its main loop.
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+#include <filesystem>
+#include <optional>
+
+class aplicacion {
+ public:
+  // Loads every asset and builds every game object; the pack is freed at the end.
+  aplicacion();
+
+  void creo_graficos();
+  // The main loop; returns when the window is closed.
+  void run();
+  void input();
+  void eventos_raton(const sf::Event& e);
+  void eventos_ventana(const sf::Event& e);
+  void eventos_teclado(const sf::Event& e);
+  void proceso();
+  void output();
+  // Settles a pending exit request: closes, or asks whether to save first.
+  void compruebo_salida();
+
+ private:
+  // The notices, then continue a saved game or play the introduction; false ends the program.
+  bool primer_fotograma();
+  bool reanudo_partida_guardada();
+};
+
+// The start-up steps before the application exists: resource and save folders, the old
+// save brought over, the pack opened. 0 to go on, else the exit status (the reason is
+// already on standard error).
+int prepara_arranque(const std::optional<std::filesystem::path>& ejecutable,
+                     const std::optional<std::filesystem::path>& home);

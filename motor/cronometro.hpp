@@ -1,0 +1,28 @@
+// The game clock in the bottom bar.
+#pragma once
+
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Time.hpp>
+
+// Stand-in: keeps the running and paused time; it is not drawn yet.
+class cronometro {
+ public:
+  void inicio();
+  void pauso();
+  void continuo();
+  bool esta_en_pausa() const { return pausado; }
+  void reset();
+  void paro();
+  void run() {}
+  sf::Time calculo() const;
+
+ private:
+  sf::Clock reloj;
+  sf::Time acumulado;
+  bool pausado = true;
+};
+
+namespace crono_juego {
+extern cronometro crono;
+void creo();  // stand-in: nothing in the bar yet
+}

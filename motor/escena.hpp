@@ -1,0 +1,69 @@
+// Everything on screen is a dibujable kept, by layer, in the one scene ESCENA.
+#pragma once
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+class dibujable {
+ public:
+  virtual ~dibujable() = default;
+  virtual void dibuja() = 0;  // on WINDOW, under the view the scene has set
+  virtual void run() = 0;     // one frame of logic
+
+  bool visible = true;
+  bool interfaz = false;    // run and drawn in the fixed interface space
+  bool iluminable = true;   // goes through the flashlight picture; false: drawn again over it
+  int capa = 0;             // the layer; room objects use their foot height
+  bool capa_cambiada = false;
+  bool sin_run = false;     // draw-only
+};
+
+class escena_juego {
+ public:
+  // Equal layers keep insertion order. The scene owns none of these.
+  std::multimap<int, dibujable*> capas;
+  sf::Sprite fondo;
+  sf::Texture textura_fondo;
+  sf::Color color = sf::Color::Black;
+  bool fondo_cargado = false;
+
+  void inserta(dibujable* d);
+  // An element already present only becomes visible again, at its old layer.
+  void inserta(dibujable* d, int capa);
+  bool contiene(const dibujable* d) const;
+  bool elimina(dibujable* d);
+  bool kill(dibujable* d);
+  bool cambia_de_capa(dibujable* d, int capa);
+  void actualizo_capas();
+
+  void run();
+  void dibuja();
+  // The same with the flashlight centred on world point p instead of the mouse.
+  void dibuja(sf::Vector2<float> p);
+  bool captura(sf::Texture& t);
+
+  void oculta_elementos();
+  void muestra_elementos();
+  void pausa(float segundos);
+  void pausa_con_run(float segundos);
+
+  void set_fondo(const std::filesystem::path& p);
+  void set_color(const sf::Color& c);
+  void activo_linterna();
+
+ private:
+  void compone(std::optional<sf::Vector2<float>> luz);
+  void dibuja_pasada(bool mundo_visible);
+  void dibuja_sobre_linterna();
+  void espera(float segundos, bool con_run);
+};
+
+extern escena_juego ESCENA;
+
+// Where the flashlight shines, in fractions of the picture with y upwards: the given world
+// point, else the mouse when it is over the window; (-1, -1) for nowhere.
+sf::Vector2<float> posicion_luz(std::optional<sf::Vector2<float>> punto);

@@ -1,0 +1,18 @@
+// The one reader of window events used by the main loop and every blocking loop.
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+#include <functional>
+
+// Takes one waiting event into e; false when none is waiting. Keeps the arrow flags, and
+// while an exit is pending throws away everything but a close. Never blocks.
+bool leo_evento_ventana(sf::Event& e);
+
+namespace eventos {
+
+// Tests feed events through here: while it is set it is asked instead of the window, whose
+// own events wait. It returns false when it has nothing (yet): a loop that is reading stops
+// there, and asks again on its next pass.
+extern std::function<bool(sf::Event&)> FUENTE_PRUEBA;
+
+}  // namespace eventos

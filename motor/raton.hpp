@@ -1,0 +1,29 @@
+// The game's mouse cursor and where the pointer is.
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+#include <SFML/Window/Cursor.hpp>
+#include <optional>
+
+// Made by raton::creo: building a cursor opens the display, which must wait for the window.
+extern std::optional<sf::Cursor> CURSOR_RATON;
+
+namespace raton {
+
+void creo();
+// Puts the game's cursor back on the window (after a system cursor was shown).
+void restauro_cursor();
+// Shows the system's hand (the mail link); restauro_cursor puts the game's back.
+void muestro_mano();
+
+// The pointer in window pixels; every hit test goes through here.
+sf::Vector2i posicion_ventana();
+// The pointer in world coordinates, mapped through the camera.
+sf::Vector2<float> coordenadas();
+void posiciono(const sf::Vector2<float>& p);
+void print_coordenadas();
+
+// Tests put the pointer here instead of asking the desktop.
+extern std::optional<sf::Vector2i> POSICION_PRUEBA;
+
+}  // namespace raton

@@ -1,0 +1,205 @@
+#include "motor/recursos.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "ajustes.hpp"
+#include "motor/cifrado.hpp"
+
+namespace {
+
+constexpr std::uint8_t valor_hex(char c) {
+  if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<std::uint8_t>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<std::uint8_t>(c - 'A' + 10);
+  throw "cifra hexadecimal inválida";  // only reachable at compile time: stops the build
+}
+
+// The setting holds exactly 128 hex digits and a NUL; the array type checks the length.
+constexpr std::array<std::uint8_t, 64> clave_de_hex(const char (&hex)[129]) {
+  std::array<std::uint8_t, 64> clave{};
+  for (std::size_t i = 0; i < clave.size(); ++i)
+    clave[i] = static_cast<std::uint8_t>(valor_hex(hex[2 * i]) << 4 | valor_hex(hex[2 * i + 1]));
+  return clave;
+}
+
+}  // namespace
+
+constexpr std::array<std::uint8_t, 64> CLAVE_RECURSOS = clave_de_hex(ajustes::CLAVE_RECURSOS_HEX);
+
+namespace recursos {
+
+namespace {
+
+// The pack's bytes are written over as soon as they are allocated (by the read, by the
+// decryption): a vector that does not zero them first saves a pass over the whole pack.
+template <class T>
+struct sin_ceros : std::allocator<T> {
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+};
+
+using bytes = std::vector<std::uint8_t, sin_ceros<std::uint8_t>>;
+using campo = std::span<const std::uint8_t>;
+// Entry name to (offset of its data in datos, size).
+using mapa_entradas = std::map<std::string, std::pair<std::size_t, std::size_t>>;
+
+constexpr std::size_t BLOQUE = 512;
+
+// The whole decrypted archive and its index; swapped in only by a successful abre.
+bytes datos;
+mapa_entradas indice;
+
+[[noreturn]] void falla(const std::string& mensaje) { throw std::runtime_error(mensaje); }
+
+bytes lee_paquete(const std::filesystem::path& ruta) {
+  std::ifstream archivo(ruta, std::ios::binary | std::ios::ate);
+  if (!archivo.is_open()) falla("No se encuentra " + ruta.string());
+  const std::streamoff largo = archivo.tellg();
+  if (largo < 0) falla("No se puede medir el paquete");
+  archivo.seekg(0);
+  // A directory opens and claims an absurd size: try one byte before making room for it.
+  if (largo > 0 && archivo.peek() == std::ifstream::traits_type::eof())
+    falla("No se puede leer el paquete completo");
+  bytes paquete(static_cast<std::size_t>(largo));
+  if (!archivo.read(reinterpret_cast<char*>(paquete.data()), largo))
+    falla("No se puede leer el paquete completo");
+  return paquete;
+}
+
+// Proves the pack untouched, then decrypts it; nothing is decrypted before the MAC passes.
+bytes descifra(const bytes& paquete) {
+  const std::size_t n = paquete.size();
+  if (n < sobre::LARGO_MINIMO ||
+      !std::equal(sobre::MAGIA.begin(), sobre::MAGIA.end(), paquete.begin()))
+    falla("Paquete cifrado inválido");
+
+  const auto clave = std::span(CLAVE_RECURSOS);
+  const std::size_t fin_cifrado = n - sobre::LARGO_MAC;
+  const auto mac = cifrado::hmac_sha256(clave.last<cifrado::LARGO_CLAVE>(),
+                                        std::span(paquete).first(fin_cifrado));
+  // Same time whatever byte differs: no early exit, one test.
+  std::uint8_t diferencia = 0;
+  for (std::size_t i = 0; i < mac.size(); ++i) diferencia |= mac[i] ^ paquete[fin_cifrado + i];
+  if (diferencia != 0) falla("Texturas alteradas o clave incompatible; reconstruye la app");
+
+  bytes plano(fin_cifrado - sobre::INICIO_CIFRADO);
+  const auto escritos = cifrado::descifra_aes256_cbc(
+      clave.first<cifrado::LARGO_CLAVE>(),
+      std::span(paquete).subspan<sobre::INICIO_IV, cifrado::LARGO_BLOQUE>(),
+      std::span(paquete).subspan(sobre::INICIO_CIFRADO, plano.size()), plano);
+  if (!escritos) falla("No se puede descifrar el paquete de texturas");
+  plano.resize(*escritos);
+  return plano;
+}
+
+// An octal number field; NULs and blanks anywhere are skipped.
+std::uint64_t octal(campo c) {
+  constexpr std::uint64_t TOPE = (std::uint64_t{1} << 61) - 1;  // one more digit still fits
+  std::uint64_t valor = 0;
+  for (const std::uint8_t b : c) {
+    if (b == 0 || b == ' ') continue;
+    if (b < '0' || b > '7' || valor > TOPE) falla("Cabecera TAR inválida");
+    valor = valor * 8 + (b - '0');
+  }
+  return valor;
+}
+
+// A text field: up to its first NUL, or all of it.
+std::string texto(campo c) { return {c.begin(), std::find(c.begin(), c.end(), 0)}; }
+
+bool es_cero(campo bloque) {
+  return std::all_of(bloque.begin(), bloque.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+// The sum of the header's bytes with the checksum field counted as blanks.
+std::uint64_t suma_cabecera(campo cabecera) {
+  std::uint64_t suma = 0;
+  for (std::size_t i = 0; i < BLOQUE; ++i) suma += (i >= 148 && i < 156) ? ' ' : cabecera[i];
+  return suma;
+}
+
+// Only plain ustar headers of regular files are accepted; returns the entry's full name.
+std::string nombre_cabecera(campo cabecera) {
+  const std::uint64_t suma = octal(cabecera.subspan(148, 8));
+  const std::uint8_t tipo = cabecera[156];
+  if (suma_cabecera(cabecera) != suma || texto(cabecera.subspan(257, 6)) != "ustar" ||
+      (tipo != '0' && tipo != 0))
+    falla("Formato o checksum de recursos.pak inválido");
+  const std::string nombre = texto(cabecera.subspan(0, 100));
+  const std::string prefijo = texto(cabecera.subspan(345, 155));
+  return prefijo.empty() ? nombre : prefijo + "/" + nombre;
+}
+
+// Walks the archive into a new index; anything after the two zero blocks is ignored.
+mapa_entradas recorre(const bytes& archivo) {
+  mapa_entradas mapa;
+  bool terminado = false;
+  const std::size_t n = archivo.size();
+  std::size_t p = 0;
+  while (n - p >= BLOQUE) {
+    const campo cabecera = std::span(archivo).subspan(p, BLOQUE);
+    if (es_cero(cabecera)) {
+      terminado = n - p >= 2 * BLOQUE && es_cero(std::span(archivo).subspan(p + BLOQUE, BLOQUE));
+      break;
+    }
+    const std::string nombre = nombre_cabecera(cabecera);
+    const std::uint64_t tamano = octal(cabecera.subspan(124, 12));
+    p += BLOQUE;
+    if (tamano > n - p) falla("Paquete de texturas truncado");
+    const std::size_t relleno = (BLOQUE - tamano % BLOQUE) % BLOQUE;
+    if (relleno > n - p - tamano || nombre.empty() || !mapa.try_emplace(nombre, p, tamano).second)
+      falla("Índice de texturas inválido");
+    p += tamano + relleno;
+  }
+  if (!terminado || mapa.empty()) falla("Paquete de texturas vacío o incompleto");
+  return mapa;
+}
+
+// The one lookup behind both carga: the library decodes straight from datos.
+template <class Destino>
+bool carga_recurso(Destino& destino, const std::string& nombre) {
+  const auto entrada = indice.find(nombre);
+  if (entrada == indice.end()) return false;
+  const auto [inicio, tamano] = entrada->second;
+  return destino.loadFromMemory(datos.data() + inicio, tamano);
+}
+
+}  // namespace
+
+void abre(const std::filesystem::path& ruta) {
+  bytes archivo = descifra(lee_paquete(ruta));
+  mapa_entradas nuevo = recorre(archivo);
+  datos.swap(archivo);
+  indice.swap(nuevo);
+}
+
+bool carga(sf::Image& imagen, const std::string& nombre) {
+  return carga_recurso(imagen, "texturas/" + nombre);
+}
+
+bool carga(sf::Texture& textura, const std::string& nombre) {
+  return carga_recurso(textura, "texturas/" + nombre);
+}
+
+std::span<const std::uint8_t> lee(const std::string& nombre) {
+  const auto entrada = indice.find(nombre);
+  if (entrada == indice.end()) falla("Falta el recurso: " + nombre);
+  return {datos.data() + entrada->second.first, entrada->second.second};
+}
+
+void libera() {
+  indice.clear();
+  bytes().swap(datos);
+}
+
+}  // namespace recursos

@@ -1,0 +1,32 @@
+#include "motor/video.hpp"
+
+#include <iostream>
+
+#include "motor/plataforma.hpp"
+
+sf::RenderWindow WINDOW;
+sf::View VISTA_JUEGO;
+sf::View VISTA_INTERFAZ;
+sf::RenderTexture RENDER_TEXTURE;
+
+namespace video {
+
+void configuro() {
+  WINDOW.create(sf::VideoMode(ANCHO_PANTALLA, ALTO_PANTALLA, 32), "brol587",
+                sf::Style::Titlebar | sf::Style::Close);
+  CONFIGURA_ICONO_DOCK();
+  cambia_escala(3);
+  VISTA_INTERFAZ = WINDOW.getDefaultView();
+  VISTA_JUEGO = WINDOW.getDefaultView();
+  if (!RENDER_TEXTURE.create(ANCHO_PANTALLA, ALTO_PANTALLA))
+    std::cout << "Error creando RenderTexture\n";
+}
+
+void cambia_escala(unsigned n) {
+  if (!WINDOW.isOpen() || n < 1 || n > 3) return;
+  const sf::Vector2u deseado(ANCHO_PANTALLA * n, ALTO_PANTALLA * n);
+  if (WINDOW.getSize() != deseado) WINDOW.setSize(deseado);
+  CENTRA_VENTANA(WINDOW);
+}
+
+}  // namespace video

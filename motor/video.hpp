@@ -1,0 +1,23 @@
+// The game window, its two views and the off-screen picture used by the flashlight.
+#pragma once
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/View.hpp>
+
+// The picture is 320 by 200 whatever the window's scale.
+inline constexpr unsigned ANCHO_PANTALLA = 320;
+inline constexpr unsigned ALTO_PANTALLA = 200;
+
+extern sf::RenderWindow WINDOW;
+extern sf::View VISTA_JUEGO;      // the camera on the world
+extern sf::View VISTA_INTERFAZ;   // fixed interface space
+extern sf::RenderTexture RENDER_TEXTURE;  // greyscale copy of the lit world
+
+namespace video {
+
+void configuro();
+// 1 to 3 times 320 by 200; anything else, or a closed window, does nothing.
+void cambia_escala(unsigned n);
+
+}  // namespace video

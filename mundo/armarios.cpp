@@ -1,0 +1,3 @@
+#include "mundo/armarios.hpp"
+
+void armarios::creo() {}

@@ -1,0 +1,4 @@
+#include "mundo/comentarios.hpp"
+
+void comentarios::creo() {}
+void comentarios::check_clic() {}

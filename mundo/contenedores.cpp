@@ -1,0 +1,3 @@
+#include "mundo/contenedores.hpp"
+
+void contenedores::creo() {}

@@ -1,0 +1,3 @@
+#include "mundo/decorado.hpp"
+
+void decorado::creo() {}

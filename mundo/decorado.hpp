@@ -1,0 +1,6 @@
+// Scenery: pillars, railings and the other fixed pictures.
+#pragma once
+
+namespace decorado {
+void creo();  // stand-in: builds nothing yet
+}

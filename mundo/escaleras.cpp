@@ -1,0 +1,3 @@
+#include "mundo/escaleras.hpp"
+
+void escaleras::creo() {}

@@ -1,0 +1,3 @@
+#include "mundo/gotas.hpp"
+
+void gotas::creo() {}

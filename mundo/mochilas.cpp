@@ -1,0 +1,3 @@
+#include "mundo/mochilas.hpp"
+
+void mochilas::creo() {}

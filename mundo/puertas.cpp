@@ -1,0 +1,4 @@
+#include "mundo/puertas.hpp"
+
+void pulsadores::creo() {}
+void puertas::creo() {}

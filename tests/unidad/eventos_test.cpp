@@ -1,0 +1,93 @@
+// The event reader, fed through its test source (no window is open here).
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "motor/eventos.hpp"
+#include "motor/globales.hpp"
+
+namespace {
+
+sf::Event tecla(sf::Event::EventType tipo, sf::Keyboard::Key k, bool control = false) {
+  sf::Event e{};
+  e.type = tipo;
+  e.key.code = k;
+  e.key.control = control;
+  return e;
+}
+
+sf::Event simple(sf::Event::EventType tipo) {
+  sf::Event e{};
+  e.type = tipo;
+  return e;
+}
+
+class Eventos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SALIDA_SOLICITADA = false;
+    suelta_flechas();
+    eventos::FUENTE_PRUEBA = [this](sf::Event& e) {
+      if (cola.empty()) return false;
+      e = cola.front();
+      cola.pop_front();
+      return true;
+    };
+  }
+  void TearDown() override {
+    eventos::FUENTE_PRUEBA = nullptr;
+    SALIDA_SOLICITADA = false;
+    suelta_flechas();
+  }
+  std::vector<sf::Event::EventType> leidos() {
+    std::vector<sf::Event::EventType> tipos;
+    sf::Event e;
+    while (leo_evento_ventana(e)) tipos.push_back(e.type);
+    return tipos;
+  }
+  std::deque<sf::Event> cola;
+};
+
+TEST_F(Eventos, Sin_nada_pendiente_devuelve_falso) {
+  sf::Event e;
+  EXPECT_FALSE(leo_evento_ventana(e));
+}
+
+TEST_F(Eventos, Con_salida_pendiente_solo_pasa_el_cierre) {
+  SALIDA_SOLICITADA = true;
+  cola = {tecla(sf::Event::KeyPressed, sf::Keyboard::Up), simple(sf::Event::MouseButtonPressed),
+          simple(sf::Event::Closed), simple(sf::Event::LostFocus)};
+  EXPECT_EQ(leidos(), std::vector{sf::Event::Closed});
+  EXPECT_FALSE(TECLA_ARRIBA);
+}
+
+TEST_F(Eventos, Las_flechas_se_mantienen_con_o_sin_modificadores) {
+  struct caso {
+    sf::Keyboard::Key tecla;
+    bool* flag;
+  };
+  for (const caso& c : {caso{sf::Keyboard::Up, &TECLA_ARRIBA}, caso{sf::Keyboard::Down, &TECLA_ABAJO},
+                        caso{sf::Keyboard::Right, &TECLA_DERECHA},
+                        caso{sf::Keyboard::Left, &TECLA_IZQUIERDA}}) {
+    cola = {tecla(sf::Event::KeyPressed, c.tecla, true)};
+    leidos();
+    EXPECT_TRUE(*c.flag);
+    cola = {tecla(sf::Event::KeyPressed, sf::Keyboard::A), tecla(sf::Event::KeyReleased, sf::Keyboard::A)};
+    leidos();
+    EXPECT_TRUE(*c.flag) << "another key leaves the arrows alone";
+    cola = {tecla(sf::Event::KeyReleased, c.tecla)};
+    leidos();
+    EXPECT_FALSE(*c.flag);
+  }
+}
+
+TEST_F(Eventos, Perder_el_foco_o_cerrar_sueltan_las_flechas) {
+  for (auto tipo : {sf::Event::LostFocus, sf::Event::Closed}) {
+    cola = {tecla(sf::Event::KeyPressed, sf::Keyboard::Up), tecla(sf::Event::KeyPressed, sf::Keyboard::Left),
+            simple(tipo)};
+    EXPECT_EQ(leidos().size(), 3u) << "the caller still sees the event";
+    EXPECT_FALSE(TECLA_ARRIBA || TECLA_ABAJO || TECLA_DERECHA || TECLA_IZQUIERDA);
+  }
+}
+
+}  // namespace

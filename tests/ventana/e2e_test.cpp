@@ -1,0 +1,105 @@
+// The built game from its staged tree, started and closed like a player would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+#include "x11_prueba.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Juego : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    carpeta = fs::path(DIR_ARTEFACTOS) / info->name();
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "datos");
+  }
+  // The save folder goes under the test's own folder, never the user's.
+  std::vector<std::string> entorno() const { return {"XDG_DATA_HOME=" + (carpeta / "datos").string()}; }
+
+  fs::path carpeta;
+};
+
+bool casi_todo_negro(const sf::Image& img) {
+  std::size_t negros = 0;
+  const auto tam = img.getSize();
+  for (unsigned y = 0; y < tam.y; y += 3)
+    for (unsigned x = 0; x < tam.x; x += 3) {
+      const sf::Color c = img.getPixel(x, y);
+      if (c.r + c.g + c.b < 24) ++negros;
+    }
+  return negros * 10 > (tam.x / 3) * (tam.y / 3) * 9;
+}
+
+TEST_F(Juego, Abre_su_ventana_centrada_y_sale_limpio_al_cerrarla) {
+  juego_en_marcha juego(RUTA_JUEGO, carpeta, entorno());
+  const Window w = juego.espera_ventana("brol587", 960, 600);
+  ASSERT_NE(w, 0u) << juego.errores() << juego.salida();
+
+  int x = 0, y = 0;
+  Window hijo;
+  XTranslateCoordinates(juego.pantalla(), w, DefaultRootWindow(juego.pantalla()), 0, 0, &x, &y, &hijo);
+  const Screen* s = DefaultScreenOfDisplay(juego.pantalla());
+  EXPECT_EQ(x, (WidthOfScreen(s) - 960) / 2);
+  EXPECT_EQ(y, (HeightOfScreen(s) - 600) / 2);
+
+  // Let a few frames through before the picture is taken.
+  sf::Image img;
+  for (int intento = 0; intento < 100; ++intento) {
+    img = juego.captura(w);
+    if (!casi_todo_negro(img)) break;
+    usleep(50 * 1000);
+  }
+  img.saveToFile((carpeta / "arranque.png").string());
+  EXPECT_FALSE(casi_todo_negro(img)) << "the start view should show the world";
+
+  juego.pide_cierre(w);
+  EXPECT_EQ(juego.espera_fin(), std::optional<int>(0));
+  EXPECT_EQ(juego.errores(), "");
+  EXPECT_TRUE(fs::is_directory(carpeta / "datos" / "brol587"));
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the staged tree whose pack is made from the generated files minus some.
+class Arbol : public Juego {
+ protected:
+  fs::path prepara(const std::vector<std::string>& quitar) {
+    const fs::path fuente = carpeta / "fuente";
+    fs::copy(DIR_FUENTE_PAQUETE, fuente, fs::copy_options::recursive);
+    for (const auto& q : quitar) fs::remove(fuente / q);
+    const fs::path programa = carpeta / "arbol" / "bin" / "brol587";
+    fs::create_directories(programa.parent_path());
+    fs::copy_file(RUTA_JUEGO, programa);
+    const std::string orden = std::string("'") + RUTA_EMPAQUETA + "' '" + fuente.string() + "' '" +
+                              (carpeta / "arbol" / "Resources" / "data" / "recursos.pak").string() +
+                              "' >/dev/null";
+    EXPECT_EQ(std::system(orden.c_str()), 0);
+    return programa;
+  }
+};
+
+TEST_F(Arbol, Un_recurso_que_falta_despues_de_abrir_el_paquete_para_el_juego) {
+  juego_en_marcha juego(prepara({"shaders/blanco&negro.frag"}), carpeta, entorno());
+  EXPECT_EQ(juego.espera_fin(), std::optional<int>(1));
+  EXPECT_EQ(juego.errores(), "Falta el recurso: shaders/blanco&negro.frag\n");
+}
+
+TEST_F(Arbol, Sin_paquete_lo_dice_en_una_linea) {
+  const fs::path programa = prepara({});
+  const fs::path pak = fs::canonical(carpeta) / "arbol" / "Resources" / "data" / "recursos.pak";
+  fs::remove(pak);
+  juego_en_marcha juego(programa, carpeta, entorno());
+  EXPECT_EQ(juego.espera_fin(), std::optional<int>(1));
+  EXPECT_EQ(juego.errores(), "No se pueden cargar los recursos: No se encuentra " + pak.string() + "\n");
+}
+
+}  // namespace

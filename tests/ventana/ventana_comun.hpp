@@ -1,0 +1,52 @@
+// Shared by the window tests: a real window, a scripted event source and clean flags.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+
+#include "motor/eventos.hpp"
+#include "motor/globales.hpp"
+#include "motor/video.hpp"
+
+// Events handed to the reader in order; an empty slot ends what one poll loop sees, so the
+// next events arrive on a later pass of the loop that is reading.
+struct guion_eventos {
+  std::deque<std::optional<sf::Event>> cola;
+
+  void instala() {
+    eventos::FUENTE_PRUEBA = [this](sf::Event& e) {
+      if (cola.empty()) return false;
+      const auto siguiente = cola.front();
+      cola.pop_front();
+      if (!siguiente) return false;
+      e = *siguiente;
+      return true;
+    };
+  }
+  void pausa() { cola.emplace_back(std::nullopt); }
+  void tecla(sf::Event::EventType tipo, sf::Keyboard::Key k) {
+    sf::Event e{};
+    e.type = tipo;
+    e.key.code = k;
+    cola.emplace_back(e);
+  }
+  void boton(sf::Event::EventType tipo, sf::Mouse::Button b) {
+    sf::Event e{};
+    e.type = tipo;
+    e.mouseButton.button = b;
+    cola.emplace_back(e);
+  }
+  void simple(sf::Event::EventType tipo) {
+    sf::Event e{};
+    e.type = tipo;
+    cola.emplace_back(e);
+  }
+};
+
+inline void limpia_banderas() {
+  SALIDA_SOLICITADA = LOGROS_SIN_GUARDAR = PARTIDA_TERMINADA = false;
+  CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false;
+  suelta_flechas();
+}

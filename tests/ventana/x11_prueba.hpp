@@ -1,0 +1,47 @@
+// Drives the real game from outside, as a player and a window manager would: starts it,
+// finds its window, clicks and types through XTest, reads the screen, asks it to close.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class juego_en_marcha {
+ public:
+  // Starts the program with these extra environment entries ("NAME=value"); standard output
+  // and error go to files in carpeta.
+  juego_en_marcha(const std::filesystem::path& programa, const std::filesystem::path& carpeta,
+                  const std::vector<std::string>& entorno = {});
+  ~juego_en_marcha();
+
+  // The top-level window with this title once it is mapped at the given size, or 0 when the
+  // program ended first or nothing came within the watchdog's time.
+  Window espera_ventana(const std::string& titulo, unsigned ancho, unsigned alto);
+  // The exit status, or nothing when it is still running after the watchdog's time.
+  std::optional<int> espera_fin();
+
+  // Asks the window to close, as a window manager's close button does.
+  void pide_cierre(Window w);
+  void mueve_raton(Window w, int x, int y);
+  void clic(Window w, int x, int y);
+  void tecla(const char* nombre_keysym, bool pulsa);
+  sf::Image captura(Window w);
+
+  std::string salida() const;
+  std::string errores() const;
+  Display* pantalla() const { return dpy; }
+
+ private:
+  Display* dpy = nullptr;
+  pid_t pid = -1;
+  std::optional<int> estado;
+  std::filesystem::path carpeta;
+};
+
+Window busca_ventana(Display* dpy, const std::string& titulo);
+std::string titulo_ventana(Display* dpy, Window w);
