@@ -111,6 +111,7 @@ TEST_F(Composicion, La_linterna_alumbra_en_gris_un_disco_y_deja_el_resto_a_oscur
   sin_sombra.forma.setPosition(mundo_en(290, 20));
   sin_sombra.forma.setSize({20, 20});
   const sf::Image img = compone(WINDOW.mapCoordsToPixel(mundo_en(160, 100), VISTA_JUEGO));
+  img.saveToFile(DIR_ARTEFACTOS "/linterna.png");
 
   const sf::Color centro = pixel(img, 160, 100);
   EXPECT_EQ(centro.r, centro.g);
