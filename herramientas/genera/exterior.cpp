@@ -121,8 +121,7 @@ void fachada(lienzo& l, const sala& s) {
 }
 
 // The guard's sign beside the door: white board, red border, a dark head with a cap.
-void cartel_vigilante(lienzo& l) {
-  const caja c = caja::de(273, 1062, 23, 32);
+void cartel_vigilante(lienzo& l, const caja& c) {
   l.rectangulo({c.x0 + 1, c.y0 + 1, c.x1 + 1, c.y1 + 1}, CARBON);
   l.rectangulo(c, NIEBLA);
   l.marco(c, ROJO);
@@ -134,39 +133,38 @@ void cartel_vigilante(lienzo& l) {
   l.linea_horizontal(c.x0 + 3, c.x1 - 3, c.y1 - 3, ROJO);
 }
 
-void valla(lienzo& l, int pie) {
-  for (int x = 464; x < 540; x += 5) {
-    l.rectangulo({x, 1108, x + 3, pie + 1}, TIERRA);
-    l.punto(x + 1, 1107, TIERRA);
-    l.linea_vertical(x, 1108, pie + 1, MADERA);
+// A wooden fence of stakes and two rails, standing on the ground line.
+void valla(lienzo& l, const caja& c) {
+  for (int x = c.x0 + 2; x < c.x1 - 2; x += 5) {
+    l.rectangulo({x, c.y0 + 2, x + 3, c.y1}, TIERRA);
+    l.punto(x + 1, c.y0 + 1, TIERRA);
+    l.linea_vertical(x, c.y0 + 2, c.y1, MADERA);
   }
-  l.linea_horizontal(462, 540, 1112, TIERRA_OSCURA);
-  l.linea_horizontal(462, 540, 1119, TIERRA_OSCURA);
+  l.linea_horizontal(c.x0, c.x1, c.y0 + 6, TIERRA_OSCURA);
+  l.linea_horizontal(c.x0, c.x1, c.y0 + 13, TIERRA_OSCURA);
 }
 
-void piedras(lienzo& l) {
-  for (const caja& c : {caja::de(79, 1131, 38, 17), caja::de(125, 1135, 25, 11)}) {
-    const int cx = (c.x0 + c.x1) / 2, cy = (c.y0 + c.y1) / 2;
-    l.elipse(cx + 1, cy + 2, c.ancho() / 2, c.alto() / 2 - 1, NEGRO);
-    l.elipse(cx, cy, c.ancho() / 2 - 1, c.alto() / 2 - 1, GRIS_OSCURO);
-    l.elipse(cx - 3, cy - 2, c.ancho() / 3, c.alto() / 4, GRIS_MEDIO);
-    l.elipse(cx - 5, cy - 3, c.ancho() / 8, 1, GRIS_CLARO);
-    l.linea(cx - 2, cy + 1, cx + 5, cy - 2, PIZARRA);
-  }
+void piedra(lienzo& l, const caja& c) {
+  const int cx = (c.x0 + c.x1) / 2, cy = (c.y0 + c.y1) / 2;
+  l.elipse(cx + 1, cy + 2, c.ancho() / 2, c.alto() / 2 - 1, NEGRO);
+  l.elipse(cx, cy, c.ancho() / 2 - 1, c.alto() / 2 - 1, GRIS_OSCURO);
+  l.elipse(cx - 3, cy - 2, c.ancho() / 3, c.alto() / 4, GRIS_MEDIO);
+  l.elipse(cx - 5, cy - 3, c.ancho() / 8, 1, GRIS_CLARO);
+  l.linea(cx - 2, cy + 1, cx + 5, cy - 2, PIZARRA);
 }
 
 // The flying-saucer stop: a pole with a round sign.
-void parada(lienzo& l) {
-  const int x = 630;
-  l.rectangulo({x - 1, 1128, x + 1, 1167}, GRIS_MEDIO);
-  l.linea_vertical(x - 1, 1128, 1167, GRIS_CLARO);
-  l.rectangulo({x - 4, 1166, x + 4, 1168}, PIZARRA);
-  l.circulo(x, 1128, 8, OCRE);
-  l.circulo(x, 1128, 6, MARINO);
-  l.elipse(x, 1129, 4, 1, GRIS_CLARO);
-  l.elipse(x, 1127, 2, 1, CIAN_CLARO);
-  l.punto(x - 2, 1131, AMARILLO);
-  l.punto(x + 2, 1131, AMARILLO);
+void parada(lienzo& l, const caja& c) {
+  const int x = (c.x0 + c.x1) / 2, arriba = c.y0 + 8;
+  l.rectangulo({x - 1, arriba, x + 1, c.y1 - 1}, GRIS_MEDIO);
+  l.linea_vertical(x - 1, arriba, c.y1 - 1, GRIS_CLARO);
+  l.rectangulo({x - 4, c.y1 - 2, x + 4, c.y1}, PIZARRA);
+  l.circulo(x, arriba, 8, OCRE);
+  l.circulo(x, arriba, 6, MARINO);
+  l.elipse(x, arriba + 1, 4, 1, GRIS_CLARO);
+  l.elipse(x, arriba - 1, 2, 1, CIAN_CLARO);
+  l.punto(x - 2, arriba + 3, AMARILLO);
+  l.punto(x + 2, arriba + 3, AMARILLO);
 }
 
 void arbustos(lienzo& l) {
@@ -205,13 +203,41 @@ void pinta_exterior(lienzo& l, const sala& s) {
   arbustos(l);
   fachada(l, s);
   sendero(l, s.linea);
-  cartel_vigilante(l);
-  valla(l, s.linea);
-  piedras(l);
-  parada(l);
 }
 
 // ---- Below the cell window (view 13, seen only in the mirror and magnet sequences)
+
+namespace {
+
+// Melonia's window: the rope with the magnet comes down from its sill at x 1491.
+constexpr caja VENTANA_CELDA = caja::de(1482, 46, 28, 32);
+constexpr caja VENTANA_VECINA = caja::de(1330, 52, 22, 26);
+
+void ventana_en_fachada(lienzo& l, const caja& c, bool encendida) {
+  ventana_con_rejas(l, c, encendida);
+  l.rectangulo({c.x0 - 4, c.y1 + 2, c.x1 + 4, c.y1 + 5}, GRIS_MEDIO);
+  l.linea_horizontal(c.x0 - 4, c.x1 + 4, c.y1 + 5, PIZARRA);
+}
+
+// ---- The introduction's meadow (view 26)
+
+// The far walker set down by the saucer walks left down this slope: its feet touch the
+// ground at x = 1666 - k, y = 160 + the walk's drop after k steps.
+constexpr int PASEO_X = 1666, PASEO_Y = 160;
+
+float suave(float t) {
+  t = std::clamp(t, 0.f, 1.f);
+  return t * t * (3 - 2 * t);
+}
+
+int suelo_del_prado(int x) {
+  if (x >= PASEO_X) return PASEO_Y + (x - PASEO_X) * (x - PASEO_X) / 4000;
+  const int k = PASEO_X - x;
+  return PASEO_Y + static_cast<int>(std::lround(0.19f * static_cast<float>(k) + 0.35f * static_cast<float>(std::max(0, k - 38)) +
+                                                3.f * suave(static_cast<float>(k) / 16.f)));
+}
+
+}  // namespace
 
 void pinta_fachada(lienzo& l, const sala& s) {
   const caja& r = s.area;
@@ -219,19 +245,38 @@ void pinta_fachada(lienzo& l, const sala& s) {
   l.rectangulo({1552, r.y0, 1557, s.linea}, PIZARRA);  // a drainpipe
   l.linea_vertical(1552, r.y0, s.linea, GRIS_OSCURO);
   for (int y = r.y0 + 40; y < s.linea; y += 80) l.rectangulo({1550, y, 1559, y + 3}, GRIS_OSCURO);
-  const caja ventana = caja::de(1428, 24, 24, 30);
-  ventana_con_rejas(l, ventana, true);
-  l.rectangulo({ventana.x0 - 4, ventana.y1 + 2, ventana.x1 + 4, ventana.y1 + 5}, GRIS_MEDIO);
+  ventana_en_fachada(l, VENTANA_CELDA, true);
+  ventana_en_fachada(l, VENTANA_VECINA, false);
+  // A band of stone at each floor, and the plinth.
+  for (int y = r.y0 + 120; y < s.linea - 20; y += 110) {
+    l.rectangulo({r.x0, y, r.x1, y + 4}, GRIS_OSCURO);
+    l.linea_horizontal(r.x0, r.x1, y, GRIS_MEDIO);
+  }
   l.rectangulo({r.x0, s.linea - 6, r.x1, s.linea}, PIZARRA);
   l.rellena({r.x0, s.linea, r.x1, r.y1}, [&](int x, int y) {
     return y < s.linea + 6 ? camino_de_tierra(x, y) : hierba(x, y, s.linea - 20);  // gravel along the wall
   });
 }
 
-// ---- The introduction's sky and the two notice screens
+void pinta_cielo(lienzo& l, const sala& s) {
+  const caja& r = s.area;
+  cielo_nocturno(l, r, r.y0, 86);
+  luna(l, 1858, 44);
+  // Far hills, then the meadow whose edge the walker follows.
+  l.rellena(r, [&](int x, int y) {
+    const int lejos = 168 + static_cast<int>(std::sin(static_cast<float>(x) / 31.f) * 5.f + std::sin(static_cast<float>(x) / 11.f) * 2.f);
+    const int cerca = suelo_del_prado(x);
+    if (y >= cerca) {
+      if (y == cerca) return sf::Color(MUSGO);
+      if (y < cerca + 3) return trama(x, y, 0.5f) ? sf::Color(MUSGO) : sf::Color(VERDE_OSCURO);
+      return hierba(x, y, cerca + 6);
+    }
+    if (y >= lejos) return y == lejos ? sf::Color(MARINO) : trama(x, y, 0.3f) ? sf::Color(NOCHE) : sf::Color(NOCHE_CLARA);
+    return l.lee(x, y);
+  });
+}
 
-void pinta_cielo(lienzo& l, const sala& s) { cielo_nocturno(l, s.area, s.area.y0, 86); }
-
+// A notice screen: a dark panel in a bevelled frame; its own pictures go on top.
 void pinta_panel(lienzo& l, const sala& s) {
   const caja& r = s.area;
   l.tramado(r, NOCHE, CARBON, 0.5f);
@@ -241,6 +286,18 @@ void pinta_panel(lienzo& l, const sala& s) {
   l.linea_horizontal(marco.x0 + 2, marco.x1 - 2, marco.y1 - 2, NEGRO);
   l.linea_vertical(marco.x1 - 2, marco.y0 + 2, marco.y1 - 2, NEGRO);
   l.rectangulo(marco.encoge(2), NOCHE);
+  for (const int x : {marco.x0 + 4, marco.x1 - 6})
+    for (const int y : {marco.y0 + 4, marco.y1 - 6}) l.rectangulo(caja::de(x, y, 2, 2), GRIS_OSCURO);  // screws
+}
+
+bool pinta_de_fuera(lienzo& l, const detalle& d) {
+  switch (d.tipo) {
+    case detalle_tipo::cartel_vigilante: cartel_vigilante(l, d.donde); return true;
+    case detalle_tipo::valla: valla(l, d.donde); return true;
+    case detalle_tipo::piedras: piedra(l, d.donde); return true;
+    case detalle_tipo::parada: parada(l, d.donde); return true;
+    default: return false;
+  }
 }
 
 }  // namespace genera::mundo

@@ -1,11 +1,14 @@
 // genera_recursos DIR_PAQUETE RUTA_ICONO: draws the game's pictures and writes its shaders and
 // initial state under DIR_PAQUETE (the tree the pack tool packs), and the window icon.
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "herramientas/genera/familias.hpp"
@@ -17,7 +20,9 @@ namespace {
 
 using lista_familia = std::vector<recurso> (*)();
 
-constexpr lista_familia FAMILIAS[] = {recursos_shaders, recursos_raton, recursos_mundo, recursos_partidas};
+constexpr lista_familia FAMILIAS[] = {recursos_shaders,    recursos_raton,    recursos_mundo,
+                                      recursos_partidas,   recursos_personajes, recursos_acciones,
+                                      recursos_objetos,    recursos_interfaz, recursos_mensajes};
 
 std::vector<recurso> todos_los_recursos() {
   std::vector<recurso> todos;
@@ -31,15 +36,20 @@ struct tarea {
   std::function<void(const fs::path&)> escribe;
 };
 
-// The files are independent, so each is made on its own thread; the big world pictures
-// set the pace. Returns the bytes written.
+// Writes every file; returns the bytes written.
 std::uintmax_t escribe_todo(const fs::path& paquete, const fs::path& icono, std::size_t& archivos) {
   std::vector<tarea> tareas;
   for (recurso& r : todos_los_recursos()) tareas.push_back({paquete / r.ruta, std::move(r.escribe)});
   tareas.push_back({icono, [](const fs::path& destino) { guarda_png(dibuja_icono(), destino); }});
 
+  // A few workers take the files in turn; the big world pictures set the pace.
+  std::atomic<std::size_t> siguiente{0};
+  const auto trabaja = [&] {
+    for (std::size_t i; (i = siguiente++) < tareas.size();) tareas[i].escribe(tareas[i].destino);
+  };
+  const unsigned hilos = std::max(1u, std::min(std::thread::hardware_concurrency(), 16u));
   std::vector<std::future<void>> trabajos;
-  for (const tarea& t : tareas) trabajos.push_back(std::async(std::launch::async, t.escribe, t.destino));
+  for (unsigned h = 0; h < hilos; ++h) trabajos.push_back(std::async(std::launch::async, trabaja));
   for (auto& t : trabajos) t.get();  // rethrows the first failure
 
   std::uintmax_t bytes = 0;

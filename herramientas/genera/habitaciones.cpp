@@ -1,6 +1,8 @@
-// The ordinary rooms: ceiling, back wall, skirting and a floor in perspective, with shaded
-// corners and a hanging lamp per screen's width.
+// The ordinary rooms: a box seen from its open front. Ceiling, back wall and a floor in
+// perspective, and the two side walls narrowing towards the back wall's corners, where the
+// side doors sit. One lamp hangs per screen's width.
 #include <algorithm>
+#include <cmath>
 
 #include "herramientas/genera/pintores.hpp"
 
@@ -10,53 +12,89 @@ namespace {
 
 using namespace paleta;
 
-void techo_y_pared(lienzo& l, const sala& s, const acabado& a) {
-  const caja& r = s.area;
-  l.rectangulo({r.x0, r.y0, r.x1, s.techo - 2}, a.techo);
-  l.oscurece({r.x0, r.y0, r.x1, s.techo - 2}, 0.3f);
-  l.linea_horizontal(r.x0, r.x1, s.techo - 2, a.cornisa);
-  l.linea_horizontal(r.x0, r.x1, s.techo - 1, mas_claro(a.cornisa));
-  const int alto = s.linea - 3 - s.techo;
-  l.rellena({r.x0, s.techo, r.x1, s.linea - 3},
-            [&](int x, int y) { return color_pared(s.muro, x - r.x0, y - s.techo, alto, s.oscura); });
-  l.oscurece({r.x0, s.techo, r.x1, s.techo + 3}, 0.5f);  // under the cornice
+enum class parte { techo, fondo, lateral, suelo };
+
+struct punto_de_sala {
+  parte donde;
+  float v;  // on a wall: the height from its top, scaled to the back wall's height
+};
+
+// Which surface a pixel shows. The side walls' top edges rise as fast as their feet fall.
+punto_de_sala clasifica(const sala& s, const caja_de_sala& c, int x, int y) {
+  const int alto = s.linea - s.techo;
+  const auto lateral = [&](float arriba, float abajo) -> punto_de_sala {
+    if (static_cast<float>(y) < arriba) return {parte::techo, 0};
+    if (static_cast<float>(y) >= abajo) return {parte::suelo, 0};
+    return {parte::lateral, (static_cast<float>(y) - arriba) / (abajo - arriba) * static_cast<float>(alto)};
+  };
+  if (x < c.esquina_izq) {
+    const float d = c.pie_izq(x) - static_cast<float>(s.linea);
+    return lateral(static_cast<float>(s.techo) - d, c.pie_izq(x));
+  }
+  if (x >= c.esquina_der) {
+    const float d = c.pie_der(x) - static_cast<float>(s.linea);
+    return lateral(static_cast<float>(s.techo) - d, c.pie_der(x));
+  }
+  if (y < s.techo) return {parte::techo, 0};
+  if (y < s.linea) return {parte::fondo, static_cast<float>(y - s.techo)};
+  return {parte::suelo, 0};
 }
 
-void zocalo_y_suelo(lienzo& l, const sala& s, const acabado& a) {
-  const caja& r = s.area;
-  l.linea_horizontal(r.x0, r.x1, s.linea - 3, a.zocalo_luz);
-  l.rectangulo({r.x0, s.linea - 2, r.x1, s.linea}, a.zocalo);
-  const perspectiva p(static_cast<float>(r.x0 + r.x1) / 2.f, s.linea);
-  l.rellena({r.x0, s.linea, r.x1, r.y1}, [&](int x, int y) { return color_suelo(s.piso, p, x, y, s.oscura); });
-  l.oscurece({r.x0, s.linea, r.x1, s.linea + 2}, 0.6f);
+void caja_pintada(lienzo& l, const sala& s, const caja_de_sala& c, const acabado& a) {
+  const int alto = s.linea - s.techo;
+  const perspectiva p(static_cast<float>(c.esquina_izq + c.esquina_der) / 2.f, s.linea);
+  l.rellena(s.area, [&](int x, int y) -> sf::Color {
+    const punto_de_sala q = clasifica(s, c, x, y);
+    switch (q.donde) {
+      case parte::techo: return trama(x, y, 0.3f) ? mas_oscuro(a.techo) : sf::Color(a.techo);
+      case parte::suelo: return color_suelo(s.piso, p, x, y, s.oscura);
+      case parte::fondo:
+      case parte::lateral: {
+        const int v = static_cast<int>(q.v);
+        if (v < 2) return v == 0 ? sf::Color(a.cornisa) : mas_claro(a.cornisa);
+        if (v >= alto - 3) return v == alto - 3 ? sf::Color(a.zocalo_luz) : sf::Color(a.zocalo);
+        const sf::Color c_pared = color_pared(s.muro, x - s.area.x0, v, alto, s.oscura);
+        // The side walls get less light than the back wall.
+        return q.donde == parte::lateral && trama(x, y, 0.55f) ? mas_oscuro(c_pared) : c_pared;
+      }
+    }
+    return NEGRO;
+  });
 }
 
-// Darker towards both side walls, so the room has corners.
-void rincones(lienzo& l, const sala& s) {
-  const caja& r = s.area;
-  for (int i = 0; i < 8; ++i) {
-    const float p = 0.75f - static_cast<float>(i) * 0.09f;
-    l.oscurece({r.x0 + i, s.techo, r.x0 + i + 1, r.y1}, p);
-    l.oscurece({r.x1 - i - 1, s.techo, r.x1 - i, r.y1}, p);
+// Shadows where the surfaces meet: under the cornice, along the floor's edges, in the corners.
+void sombras(lienzo& l, const sala& s, const caja_de_sala& c) {
+  l.oscurece({c.esquina_izq, s.techo, c.esquina_der, s.techo + 3}, 0.5f);
+  l.oscurece({c.esquina_izq, s.linea, c.esquina_der, s.linea + 2}, 0.6f);
+  for (int x = s.area.x0; x < s.area.x1; ++x) {
+    if (x >= c.esquina_izq && x < c.esquina_der) continue;
+    const float pie = x < c.esquina_izq ? c.pie_izq(x) : c.pie_der(x);
+    const int y = static_cast<int>(std::ceil(pie));
+    l.oscurece({x, y, x + 1, y + 2}, 0.6f);
+  }
+  for (const int x : {c.esquina_izq, c.esquina_der - 1}) {
+    if (x <= s.area.x0 || x >= s.area.x1 - 1) continue;
+    l.rellena({x, s.techo, x + 1, s.linea}, [&](int px, int py) { return mas_oscuro(l.lee(px, py)); });
   }
 }
 
-// One lamp per 320 pixels of width, moved aside when a ceiling hatch or the grate is in the way.
-void lamparas(lienzo& l, const sala& s) {
+// One lamp per 320 pixels of width, moved aside when a ceiling hatch, a pipe or the grate is
+// in the way; none where there is no room for it.
+void lamparas(lienzo& l, const sala& s, const caja_de_sala& c) {
   const caja sitio{-10, s.area.y0, 11, s.techo + 16};
-  const auto choca = [&](int x, const caja& c) { return !interseccion({x + sitio.x0, sitio.y0, x + sitio.x1, sitio.y1}, c).vacia(); };
+  const auto choca = [&](int x, const caja& otra) {
+    return !interseccion({x + sitio.x0, sitio.y0, x + sitio.x1, sitio.y1}, otra).vacia();
+  };
   const auto estorba = [&](int x) {
     return std::any_of(huecos().begin(), huecos().end(),
-                       [&](const hueco& h) {
-                         return h.vista == s.vista && choca(x, caja::de(h.esquina.x, h.esquina.y, tamano(h.tipo).x, tamano(h.tipo).y));
-                       }) ||
+                       [&](const hueco& h) { return h.vista == s.vista && choca(x, caja_de(h)); }) ||
            std::any_of(detalles().begin(), detalles().end(),
                        [&](const detalle& d) { return d.vista == s.vista && choca(x, d.donde); });
   };
   for (int centro = s.area.x0 + 160; centro < s.area.x1; centro += 320) {
-    int x = centro;
-    while (estorba(x)) x += 24;
-    lampara_colgante(l, x, s.techo);
+    int x = std::clamp(centro, c.esquina_izq + 12, c.esquina_der - 12);
+    while (estorba(x) && x < c.esquina_der - 12) x += 24;
+    if (!estorba(x)) lampara_colgante(l, x, s.techo);
   }
 }
 
@@ -80,10 +118,10 @@ void bombilla_de_pared(lienzo& l, int x, int y) {
 
 void pinta_habitacion(lienzo& l, const sala& s) {
   const acabado a = acabado_de(s.muro, s.oscura);
-  techo_y_pared(l, s, a);
-  zocalo_y_suelo(l, s, a);
-  rincones(l, s);
-  if (!s.oscura) lamparas(l, s);
+  const caja_de_sala c = caja_de_sala_de(s);
+  caja_pintada(l, s, c, a);
+  sombras(l, s, c);
+  if (!s.oscura) lamparas(l, s, c);
 }
 
 }  // namespace genera::mundo

@@ -1,5 +1,6 @@
 // The world family: the background picture and the walkable mask, both from the world tables.
 #include <functional>
+#include <string>
 #include <future>
 #include <vector>
 
@@ -37,11 +38,16 @@ lienzo pinta_vista(const sala& s) {
 
 }  // namespace
 
-// The rooms are laid in view order, so the outside (25) goes last over the 40 rows it shares
-// with rooms 10 and 11.
+// The outside goes first: rooms 10 and 11 own the 40 rows they share with it, which its
+// camera never shows (its walkable ground keeps the camera at its lowest).
 lienzo dibuja_fondo() {
+  std::vector<const sala*> orden;
+  for (const sala& s : salas())
+    if (s.tipo == forma::exterior) orden.push_back(&s);
+  for (const sala& s : salas())
+    if (s.tipo != forma::exterior) orden.push_back(&s);
   std::vector<std::future<lienzo>> vistas;
-  for (const sala& s : salas()) vistas.push_back(std::async(std::launch::async, pinta_vista, std::cref(s)));
+  for (const sala* s : orden) vistas.push_back(std::async(std::launch::async, pinta_vista, std::cref(*s)));
   lienzo mundo(ANCHO, ALTO, paleta::NEGRO);
   for (auto& v : vistas) {
     const lienzo vista = v.get();
@@ -52,7 +58,13 @@ lienzo dibuja_fondo() {
 
 lienzo dibuja_camino() {
   lienzo l(ANCHO, ALTO);
-  for (const zona_pisable& z : zonas_pisables()) l.rectangulo(z.zona, paleta::BLANCO);
+  for (const zona_pisable& z : zonas_pisables()) {
+    const sala& s = sala_de(z.vista);
+    const caja_de_sala c = caja_de_sala_de(s);
+    for (int y = z.zona.y0; y < z.zona.y1; ++y)
+      for (int x = z.zona.x0; x < z.zona.x1; ++x)
+        if (sobre_el_suelo(s, c, {x, y})) l.punto(x, y, paleta::BLANCO);
+  }
   return l;
 }
 
@@ -60,9 +72,24 @@ lienzo dibuja_camino() {
 
 namespace genera {
 
+namespace {
+
+// The loader refuses a picture one pixel off: check the size before writing.
+std::function<lienzo()> del_tamano_del_mundo(lienzo (*dibuja)(), const char* nombre) {
+  return [dibuja, nombre] {
+    lienzo l = dibuja();
+    if (l.ancho() != mundo::ANCHO || l.alto() != mundo::ALTO)
+      throw fallo(std::string("El dibujo ") + nombre + " no mide 2240 por 1200");
+    return l;
+  };
+}
+
+}  // namespace
+
 std::vector<recurso> recursos_mundo() {
   mundo::comprueba();
-  return {imagen("texturas/fondo.png", mundo::dibuja_fondo), imagen("texturas/camino.png", mundo::dibuja_camino)};
+  return {imagen("texturas/fondo.png", del_tamano_del_mundo(mundo::dibuja_fondo, "fondo.png")),
+          imagen("texturas/camino.png", del_tamano_del_mundo(mundo::dibuja_camino, "camino.png"))};
 }
 
 }  // namespace genera
