@@ -103,3 +103,22 @@ TEST_F(Arbol, Sin_paquete_lo_dice_en_una_linea) {
 }
 
 }  // namespace
+
+namespace {
+
+// A checked sheet one pixel short stops start-up with that sheet's own line.
+TEST_F(Arbol, Una_hoja_un_pixel_corta_para_el_arranque_con_su_mensaje) {
+  const fs::path programa = prepara({});
+  sf::Image corta;
+  corta.create(1104, 251, sf::Color::Transparent);
+  ASSERT_TRUE(corta.saveToFile((carpeta / "fuente" / "texturas" / "salpicadura_moscas.png").string()));
+  const std::string reempaqueta = std::string("'") + RUTA_EMPAQUETA + "' '" + (carpeta / "fuente").string() +
+                                  "' '" + (carpeta / "arbol" / "Resources" / "data" / "recursos.pak").string() +
+                                  "' >/dev/null";
+  ASSERT_EQ(std::system(reempaqueta.c_str()), 0);
+  juego_en_marcha juego(programa, carpeta, entorno());
+  EXPECT_EQ(juego.espera_fin(), std::optional<int>(1));
+  EXPECT_EQ(juego.errores(), "No se pudo cargar la salpicadura de las moscas\n");
+}
+
+}  // namespace
