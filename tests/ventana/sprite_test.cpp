@@ -1,0 +1,173 @@
+// The sprite against a real window: the mouse test in either view, blinking, and the grey
+// copy that goes into the flashlight picture.
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Shader.hpp>
+
+#include "motor/colision.hpp"
+#include "motor/raton.hpp"
+#include "motor/shaders.hpp"
+#include "motor/sprite.hpp"
+#include "ventana_comun.hpp"
+
+namespace {
+
+const sf::Color ROJO(200, 40, 40);
+
+// Grey by luminance, like the game's own shader.
+const char* const GRIS = R"(
+uniform sampler2D texture;
+void main() {
+  vec4 p = texture2D(texture, gl_TexCoord[0].xy) * gl_Color;
+  float g = dot(p.rgb, vec3(0.299, 0.587, 0.114));
+  gl_FragColor = vec4(g, g, g, p.a);
+})";
+
+class SpriteVentana : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(SHADER_BLANCO_NEGRO.loadFromMemory(GRIS, sf::Shader::Fragment));
+    SHADER_BLANCO_NEGRO.setUniform("texture", sf::Shader::CurrentTexture);
+  }
+  void SetUp() override {
+    if (!WINDOW.isOpen()) {
+      video::configuro();
+      WINDOW.display();  // the first swap makes the drawable take the window's new size
+    }
+    limpia_banderas();
+    DELTA_TIME = 0.f;
+    ACTIVO_SHADER_LINTERNA = false;
+    // 10 by 10, the left half transparent; a plain red one for drawing.
+    sf::Image img;
+    img.create(10, 10, sf::Color::White);
+    for (unsigned x = 0; x < 5; ++x)
+      for (unsigned y = 0; y < 10; ++y) img.setPixel(x, y, sf::Color::Transparent);
+    ASSERT_TRUE(Collision::createTextureAndBitmask(hueco.frente, img));
+    img.create(10, 10, ROJO);
+    ASSERT_TRUE(Collision::createTextureAndBitmask(rojo.frente, img));
+    hueco.ancho_cuadro = hueco.alto_cuadro = rojo.ancho_cuadro = rojo.alto_cuadro = 10.f;
+  }
+  void TearDown() override {
+    raton::POSICION_PRUEBA.reset();
+    ACTIVO_SHADER_LINTERNA = false;
+    DELTA_TIME = 0.f;
+    VISTA_JUEGO = WINDOW.getDefaultView();
+  }
+  // What the window shows so far (drawn, not yet displayed) at this interface point.
+  sf::Color en_ventana(sf::Vector2f p) const {
+    sf::Texture t;
+    EXPECT_TRUE(t.create(WINDOW.getSize().x, WINDOW.getSize().y));
+    t.update(WINDOW);
+    const sf::Vector2i px = WINDOW.mapCoordsToPixel(p, VISTA_INTERFAZ);
+    return t.copyToImage().getPixel(unsigned(px.x), unsigned(px.y));
+  }
+
+  struct_textura hueco, rojo;
+};
+
+TEST_F(SpriteVentana, El_raton_encima_mira_pixeles_opacos_en_la_vista_de_cada_uno) {
+  struct caso {
+    const char* nombre;
+    bool interfaz, visible;
+    sf::Vector2f local;
+    bool encima;
+  };
+  const caso casos[] = {
+      {"mundo, pixel opaco", false, true, {7.5f, 5.5f}, true},
+      {"mundo, pixel transparente", false, true, {2.5f, 5.5f}, false},
+      {"mundo, oculto", false, false, {7.5f, 5.5f}, false},
+      {"interfaz, pixel opaco", true, true, {7.5f, 5.5f}, true},
+      {"interfaz, oculto", true, false, {7.5f, 5.5f}, false},
+  };
+  // The camera is far from the interface space, so mapping through the wrong view misses.
+  VISTA_JUEGO = sf::View(sf::FloatRect(400.f, 300.f, 320.f, 200.f));
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sprite_plus s(hueco);
+    s.set_origen_0();
+    s.interfaz = c.interfaz;
+    s.visible = c.visible;
+    const sf::Vector2f en = c.interfaz ? sf::Vector2f(50.f, 50.f) : sf::Vector2f(450.f, 350.f);
+    const sf::View& vista = c.interfaz ? VISTA_INTERFAZ : VISTA_JUEGO;
+    s.set_posicion(en);
+    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(en + c.local, vista);
+    WINDOW.setView(c.interfaz ? VISTA_JUEGO : VISTA_INTERFAZ);
+    EXPECT_EQ(s.raton_encima(), c.encima);
+    if (c.visible) {
+      EXPECT_EQ(WINDOW.getView().getCenter(), vista.getCenter()) << "the view stays set";
+    }
+  }
+}
+
+TEST_F(SpriteVentana, El_clic_cuenta_solo_sobre_el_sprite_y_no_se_consume) {
+  sprite_plus s(hueco);
+  s.set_origen_0();
+  s.interfaz = true;
+  s.set_posicion(50.f, 50.f);
+  raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel({57.5f, 55.5f}, VISTA_INTERFAZ);
+  EXPECT_FALSE(s.clic_izdo());
+  CLIC_IZDO = true;
+  EXPECT_TRUE(s.clic_izdo());
+  EXPECT_TRUE(CLIC_IZDO);
+  raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel({52.5f, 55.5f}, VISTA_INTERFAZ);
+  EXPECT_FALSE(s.clic_izdo());
+}
+
+TEST_F(SpriteVentana, Al_parpadear_se_ve_un_periodo_y_se_oculta_otro) {
+  sprite_plus s(rojo);
+  s.set_origen_0();
+  s.set_posicion(50.f, 50.f);
+  s.parpadeo = true;
+  s.periodo_parpadeo = 0.25f;
+  DELTA_TIME = 0.125f;
+  // The timer after each draw: 0.125 shown, 0.25 and 0.375 hidden, 0.5 shown and back to 0.
+  const bool se_ve[] = {true, false, false, true, true};
+  WINDOW.setView(VISTA_INTERFAZ);
+  for (std::size_t i = 0; i < std::size(se_ve); ++i) {
+    SCOPED_TRACE(i);
+    WINDOW.clear(sf::Color::Black);
+    s.dibuja();
+    EXPECT_EQ(en_ventana({55.f, 55.f}) == ROJO, se_ve[i]);
+    if (i == 3) {
+      EXPECT_EQ(s.tiempo_parpadeo, 0.f);
+    }
+  }
+}
+
+TEST_F(SpriteVentana, Con_linterna_lo_iluminable_va_tambien_en_gris_a_la_imagen_de_la_linterna) {
+  struct caso {
+    const char* nombre;
+    bool linterna, iluminable, parpadeo, en_gris;
+  };
+  const caso casos[] = {
+      {"sin linterna", false, true, false, false},
+      {"con linterna", true, true, false, true},
+      {"con linterna, no iluminable", true, false, false, false},
+      {"con linterna, parpadeando", true, true, true, false},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sprite_plus s(rojo);
+    s.set_origen_0();
+    s.set_posicion(50.f, 50.f);
+    s.iluminable = c.iluminable;
+    s.parpadeo = c.parpadeo;
+    ACTIVO_SHADER_LINTERNA = c.linterna;
+    WINDOW.setView(VISTA_INTERFAZ);
+    WINDOW.clear(sf::Color::Black);
+    RENDER_TEXTURE.setView(RENDER_TEXTURE.getDefaultView());
+    RENDER_TEXTURE.clear(sf::Color::Black);
+    s.dibuja();
+    RENDER_TEXTURE.display();
+    EXPECT_EQ(en_ventana({55.f, 55.f}), ROJO) << "the window always gets the sprite in colour";
+    const sf::Color gris = RENDER_TEXTURE.getTexture().copyToImage().getPixel(55, 55);
+    if (c.en_gris) {
+      EXPECT_EQ(gris.r, gris.g);
+      EXPECT_EQ(gris.g, gris.b);
+      EXPECT_NEAR(gris.r, 0.299 * ROJO.r + 0.587 * ROJO.g + 0.114 * ROJO.b, 3.0);
+    } else {
+      EXPECT_EQ(gris, sf::Color::Black);
+    }
+  }
+}
+
+}  // namespace
