@@ -25,7 +25,13 @@ void configuro() {
 void cambia_escala(unsigned n) {
   if (!WINDOW.isOpen() || n < 1 || n > 3) return;
   const sf::Vector2u deseado(ANCHO_PANTALLA * n, ALTO_PANTALLA * n);
-  if (WINDOW.getSize() != deseado) WINDOW.setSize(deseado);
+  if (WINDOW.getSize() != deseado) {
+    WINDOW.setSize(deseado);
+    // Some drivers only give the back buffer its new size at the next swap: spend that
+    // swap on a black frame rather than on the first picture of the game.
+    WINDOW.clear(sf::Color::Black);
+    WINDOW.display();
+  }
   CENTRA_VENTANA(WINDOW);
 }
 

@@ -42,12 +42,11 @@ TEST_F(Juego, Abre_su_ventana_centrada_y_sale_limpio_al_cerrarla) {
   const Window w = juego.espera_ventana("brol587", 960, 600);
   ASSERT_NE(w, 0u) << juego.errores() << juego.salida();
 
-  int x = 0, y = 0;
-  Window hijo;
-  XTranslateCoordinates(juego.pantalla(), w, DefaultRootWindow(juego.pantalla()), 0, 0, &x, &y, &hijo);
+  // The window grows to its scale first and is centred right after.
   const Screen* s = DefaultScreenOfDisplay(juego.pantalla());
-  EXPECT_EQ(x, (WidthOfScreen(s) - 960) / 2);
-  EXPECT_EQ(y, (HeightOfScreen(s) - 600) / 2);
+  int x = 0, y = 0;
+  EXPECT_TRUE(juego.espera_posicion(w, (WidthOfScreen(s) - 960) / 2, (HeightOfScreen(s) - 600) / 2, x, y))
+      << "the window stayed at " << x << ", " << y;
 
   // Let a few frames through before the picture is taken.
   sf::Image img;

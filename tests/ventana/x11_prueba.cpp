@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -25,6 +26,10 @@ std::string lee_archivo(const std::filesystem::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), {}};
 }
+
+// A request on a window that is moving or resizing may fail; the test looks again later
+// instead of letting Xlib end the process.
+int ignora_error(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
@@ -53,6 +58,7 @@ juego_en_marcha::juego_en_marcha(const std::filesystem::path& programa,
     : carpeta(carpeta_) {
   dpy = XOpenDisplay(nullptr);
   if (dpy == nullptr) throw std::runtime_error("sin servidor X");
+  XSetErrorHandler(ignora_error);
   std::filesystem::create_directories(carpeta);
 
   std::vector<std::string> variables;
@@ -115,6 +121,17 @@ Window juego_en_marcha::espera_ventana(const std::string& titulo, unsigned ancho
   return 0;
 }
 
+bool juego_en_marcha::espera_posicion(Window w, int x, int y, int& real_x, int& real_y) {
+  const auto limite = std::chrono::steady_clock::now() + PLAZO;
+  do {
+    Window hijo;
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &real_x, &real_y, &hijo);
+    if (real_x == x && real_y == y) return true;
+    std::this_thread::sleep_for(PASO);
+  } while (std::chrono::steady_clock::now() < limite);
+  return false;
+}
+
 void juego_en_marcha::pide_cierre(Window w) {
   XEvent ev{};
   ev.xclient.type = ClientMessage;
@@ -148,11 +165,11 @@ void juego_en_marcha::tecla(const char* nombre_keysym, bool pulsa) {
 }
 
 sf::Image juego_en_marcha::captura(Window w) {
-  XWindowAttributes a;
+  XWindowAttributes a{};
   XGetWindowAttributes(dpy, w, &a);
   XImage* xi = XGetImage(dpy, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
   sf::Image img;
-  img.create(a.width, a.height);
+  img.create(std::max(a.width, 1), std::max(a.height, 1));
   if (xi == nullptr) return img;
   for (int y = 0; y < a.height; ++y)
     for (int x = 0; x < a.width; ++x) {

@@ -22,6 +22,9 @@ class juego_en_marcha {
   // The top-level window with this title once it is mapped at the given size, or 0 when the
   // program ended first or nothing came within the watchdog's time.
   Window espera_ventana(const std::string& titulo, unsigned ancho, unsigned alto);
+  // Waits until the window's top-left corner is at (x, y) on the screen; false when it
+  // never got there within the watchdog's time. Returns where it is.
+  bool espera_posicion(Window w, int x, int y, int& real_x, int& real_y);
   // The exit status, or nothing when it is still running after the watchdog's time.
   std::optional<int> espera_fin();
 
