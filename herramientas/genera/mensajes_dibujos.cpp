@@ -15,8 +15,6 @@ namespace {
 using namespace paleta;
 using color = sf::Color;
 
-void r(lienzo& l, int x, int y, int w, int h, color c) { l.rectangulo(caja::de(x, y, w, h), c); }
-void p(lienzo& l, int x, int y, color c) { l.punto(x, y, c); }
 
 // A black outline around every opaque pixel, one pixel wide.
 void contorna(lienzo& l) {

@@ -16,8 +16,6 @@ namespace {
 using namespace paleta;
 using color = sf::Color;
 
-void r(lienzo& l, int x, int y, int w, int h, color c) { l.rectangulo(caja::de(x, y, w, h), c); }
-void p(lienzo& l, int x, int y, color c) { l.punto(x, y, c); }
 
 lienzo recorta(const lienzo& origen, caja c) {
   lienzo l(static_cast<unsigned>(c.ancho()), static_cast<unsigned>(c.alto()));
