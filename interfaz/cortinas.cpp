@@ -1,3 +1,31 @@
 #include "interfaz/cortinas.hpp"
 
+#include "motor/globales.hpp"
+#include "motor/video.hpp"
+
+namespace {
+
+bool sigue_abierta() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
+
+}  // namespace
+
 void cortinas::creo() {}
+
+cortina_ventana::cortina_ventana() : cortina_ventana(sf::Color(0, 0, 0, 200)) {}
+
+cortina_ventana::cortina_ventana(const sf::Color& color) {
+  interfaz = true;
+  forma.setSize({float(ANCHO_PANTALLA), float(ALTO_PANTALLA)});
+  forma.setFillColor(color);
+}
+
+void cortina_ventana::dibuja() { WINDOW.draw(forma); }
+
+void cortina::cierro(bool) {}
+void cortina::abro(bool) {}
+
+bool transicion_tv::apaga() { return sigue_abierta(); }
+bool transicion_tv::enciende() { return sigue_abierta(); }
+
+bool telon_jugadores::cierra() { return sigue_abierta(); }
+void telon_jugadores::abre(id_jugador) {}

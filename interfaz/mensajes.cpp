@@ -3,7 +3,10 @@
 #include "motor/globales.hpp"
 #include "motor/video.hpp"
 
+id_mensaje mensajes::id_mensaje_flotante = id_mensaje::ninguno;
+
 void mensajes::creo() {}
+void mensajes::muestro(id_mensaje) {}
 void mensajes::muestro_rechazo(id_mensaje) {}
 
 int mensajes::respuesta_si_no(id_mensaje) {
@@ -11,4 +14,11 @@ int mensajes::respuesta_si_no(id_mensaje) {
   return 1;
 }
 
-void mensajes::elimino_mensaje_flotante() {}
+// stand-in: the label is only remembered, not drawn.
+void mensajes::muestro_mensaje_flotante(id_mensaje id) {
+  if (id == id_mensaje::ninguno) return;
+  MUESTRA_MENSAJE_FLOTANTE = true;
+  id_mensaje_flotante = id;
+}
+
+void mensajes::elimino_mensaje_flotante() { id_mensaje_flotante = id_mensaje::ninguno; }

@@ -2,13 +2,21 @@
 
 namespace audio {
 
+sf::Sound sound_cortina_cierre;
+sf::Sound sound_cortina_apertura;
+sf::Music musica_1;
+
 void cargo() {}
 void actualizo() {}
+void reproduzco_efecto(sf::Sound&) {}
 void detengo_rejas_pulsador() {}
 void detengo_goteo() {}
 void detengo_grillos() {}
 void detengo_ambiente_interior(bool) {}
 void detengo_correteo_rata() {}
 void detengo_aire() {}
+void reproduzco_pisada_suelo(id_jugador, bool) {}
+void detengo_pisada_suelo(id_jugador) {}
+void actualizo_pasos_pozo(bool) {}
 
 }  // namespace audio

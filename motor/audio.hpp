@@ -1,13 +1,28 @@
 // Sound effects, music and room ambience.
 #pragma once
 
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+
+enum class id_jugador : int;
+
 namespace audio {
+extern sf::Sound sound_cortina_cierre;
+extern sf::Sound sound_cortina_apertura;
+extern sf::Music musica_1;
+
 void cargo();      // stand-in: no sounds yet
 void actualizo();  // stand-in: nothing plays yet
+void reproduzco_efecto(sf::Sound& s);  // stand-in: plays nothing
 void detengo_rejas_pulsador();  // the pressure plate's gate sound
 void detengo_goteo();
 void detengo_grillos();
 void detengo_ambiente_interior(bool pausa);
 void detengo_correteo_rata();
 void detengo_aire();
+// One indoor step of that character; the flag picks the alternate sound.
+void reproduzco_pisada_suelo(id_jugador j, bool alterna);  // stand-in: silent
+void detengo_pisada_suelo(id_jugador j);                     // stand-in: silent
+// The footsteps in the well shaft: started while true, stopped when false.
+void actualizo_pasos_pozo(bool andando);  // stand-in: silent
 }

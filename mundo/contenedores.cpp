@@ -1,3 +1,8 @@
 #include "mundo/contenedores.hpp"
 
-void contenedores::creo() {}
+contenedor* contenedores::contenedor_traje = nullptr;
+
+void contenedores::creo() {
+  static contenedor traje;
+  contenedor_traje = &traje;
+}

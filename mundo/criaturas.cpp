@@ -1,6 +1,10 @@
 #include "mundo/criaturas.hpp"
 
+rata* ratas::rata_pasadizo = nullptr;
+
 void rata::patrulla() {}
+void rata::check_choca_jugador() {}
+void rata::restauro_estado(sf::Vector2f, bool) {}
 void murcielagos::creo() {}
 void ratas::creo() {}
 void moscas::creo() {}

@@ -1,9 +1,14 @@
 // Flies, bats and the rat.
 #pragma once
 
+#include <SFML/System/Vector2.hpp>
+
 class rata {
  public:
   void patrulla();  // stand-in: stands still
+  // Kills the active character when it touches the rat.
+  void check_choca_jugador();  // stand-in: the rat touches nobody yet
+  void restauro_estado(sf::Vector2f posicion, bool muerta);  // stand-in: nothing to restore
 };
 
 namespace murcielagos {
@@ -11,6 +16,7 @@ void creo();  // stand-in: builds nothing yet
 }
 
 namespace ratas {
+extern rata* rata_pasadizo;  // stand-in: null, there is no rat yet
 void creo();  // stand-in: builds nothing yet
 }
 

@@ -1,3 +1,5 @@
 #include "mundo/mochilas.hpp"
 
+std::map<id_jugador, mochila*> mochilas::map_mochilas;
+
 void mochilas::creo() {}

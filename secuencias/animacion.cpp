@@ -7,9 +7,11 @@
 #include "motor/escena.hpp"
 #include "motor/eventos.hpp"
 #include "motor/globales.hpp"
+#include "motor/sprite.hpp"
 #include "motor/video.hpp"
 #include "motor/vistas.hpp"
 #include "mundo/criaturas.hpp"
+#include "mundo/jugadores.hpp"
 
 namespace animacion {
 
@@ -127,8 +129,12 @@ bool advertencia() { return WINDOW.isOpen(); }
 bool critica() { return WINDOW.isOpen(); }
 
 bool inicio() {
-  vistas::centra_vista();
+  // Play starts with the camera on the active character, as after the mission report.
+  if (jugador* activo = jugadores::jugador_activo()) activo->sprite->set_vista();
   return WINDOW.isOpen();
 }
+
+bool aviso_embarque() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
+void final() {}
 
 }  // namespace animacion

@@ -32,6 +32,10 @@ void actualiza_ovni_inicio();  // stand-in
 // The two notice screens and the introduction; false when the window was closed.
 bool advertencia();  // stand-in: shows nothing
 bool critica();      // stand-in: shows nothing
-bool inicio();       // stand-in: only frames the start view
+bool inicio();       // stand-in: only puts the camera on the active character
+
+// The boarding call and the ending, once the three are out.
+bool aviso_embarque();  // stand-in: shows nothing; false when the window was closed or an exit is pending
+void final();           // stand-in: shows nothing
 
 }  // namespace animacion

@@ -37,10 +37,7 @@ class Composicion : public ::testing::Test {
     shaders::cargo();
   }
   void SetUp() override {
-    if (!WINDOW.isOpen()) {
-      video::configuro();
-      WINDOW.display();  // the first swap makes the drawable take the window's new size
-    }
+    abre_ventana();
     limpia_banderas();
     ACTIVO_SHADER_LINTERNA = false;
     vistas::creo();

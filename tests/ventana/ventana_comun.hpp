@@ -45,6 +45,13 @@ struct guion_eventos {
   }
 };
 
+// The game window, once per test process.
+inline void abre_ventana() {
+  if (WINDOW.isOpen()) return;
+  video::configuro();
+  WINDOW.display();  // the first swap makes the drawable take the window's new size
+}
+
 inline void limpia_banderas() {
   SALIDA_SOLICITADA = LOGROS_SIN_GUARDAR = PARTIDA_TERMINADA = false;
   CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false;

@@ -1,0 +1,3 @@
+#include "interfaz/menus.hpp"
+
+void menu_salida::run() {}
