@@ -11,7 +11,10 @@ bool sigue_abierta() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
 
 void cortinas::creo() {}
 
-cortina_ventana::cortina_ventana() : cortina_ventana(sf::Color(0, 0, 0, 200)) {}
+const sf::Color cortina_ventana::COLOR_CORTINA = sf::Color::Black;
+
+cortina_ventana::cortina_ventana()
+    : cortina_ventana(sf::Color(COLOR_CORTINA.r, COLOR_CORTINA.g, COLOR_CORTINA.b, 200)) {}
 
 cortina_ventana::cortina_ventana(const sf::Color& color) {
   interfaz = true;

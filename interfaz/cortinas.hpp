@@ -12,10 +12,12 @@ namespace cortinas {
 void creo();  // stand-in: builds nothing yet
 }
 
-// stand-in: the full-window overlay, drawn as a plain rectangle of its colour.
+// The full-window overlay that dims the scene behind a message, a question or a menu.
 class cortina_ventana : public dibujable {
  public:
-  cortina_ventana();  // black, alpha 200
+  static const sf::Color COLOR_CORTINA;  // opaque black; the default overlay lets 200 of it through
+
+  cortina_ventana();  // COLOR_CORTINA at alpha 200
   explicit cortina_ventana(const sf::Color& color);
   void dibuja() override;
   void run() override {}

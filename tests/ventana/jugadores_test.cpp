@@ -33,6 +33,7 @@ class JugadoresVentana : public ::testing::Test {
     DELTA_TIME = 0.f;
     raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
     guion.instala();  // the walks read this script instead of the desktop
+    despide_mensajes();
     INICIALIZA_CAMINO();
     vistas::creo();
     contenedores::creo();
@@ -48,6 +49,19 @@ class JugadoresVentana : public ::testing::Test {
     DELTA_TIME = 0.f;
   }
   static jugador& el(id_jugador id) { return *map_jugadores.at(id); }
+
+  // While a full-screen message is up (its overlay at layer 20099), a key dismisses it.
+  void despide_mensajes() {
+    eventos::FUENTE_PRUEBA = [del_guion = eventos::FUENTE_PRUEBA, paso = 0](sf::Event& e) mutable {
+      if (ESCENA.capas.count(20099) == 0) return del_guion(e);
+      paso = (paso + 1) % 3;
+      if (paso == 0) return false;  // one pass between presses
+      e = sf::Event{};
+      e.type = paso == 1 ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+      e.key.code = sf::Keyboard::A;
+      return true;
+    };
+  }
 
   // A character under control in view v, standing at p, the camera on it.
   jugador& controla(id_jugador id, id_vista v, sf::Vector2f p) {
