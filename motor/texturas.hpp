@@ -39,7 +39,7 @@ namespace texturas {
 // mask of the whole world.
 
 // Characters, creatures, items and fixtures.
-extern struct_textura
+inline struct_textura
     disfrazado, einstein_pinchazo_cactus, escalera_reparacion, soldado, einstein, melonia, pistacho,
     disfraz, murcielago, rata, soldado_sentado, soldado_caca, soldado_sentado_frente, soldado_tv_enfadado,
     bocadillo_soldado_tv, pensamiento_solitario, soldado_arcade, espejo_lavabo, bote_cumpleanos,
@@ -51,12 +51,12 @@ extern struct_textura
     calada_ventanilla, hedor_1, hedor_2, hedor_3, hedor_4, zapatilla_1, zapatilla_2, zapatilla_3,
     zapatilla_4, bajo_iman, subo_destornillador, llave_inglesa, matamoscas, llave_tuberia, reloj;
 // Doors.
-extern struct_textura
+inline struct_textura
     puerta_escaleras_izda, puerta_escaleras_dcha, puerta_arriba, puerta_abajo, puerta_arriba_izda,
     puerta_izda_cod, puerta_frente, puerta_abajo_izda, rejilla_izda, rejilla_dcha, rejilla_abajo,
     rejilla_arriba, puerta_dcha_reja, puerta_izda_reja, puerta_frente_wc;
 // Message captions, illustrated comments and notices.
-extern struct_textura
+inline struct_textura
     msj_dvd, msj_lupa, msj_biberon, msj_lata_de_sardinas, msj_llave, msj_romper, msj_puerta_cerrada,
     msj_muy_oscuro, msj_abrir, msj_abrir_bote, msj_cerrar, msj_poner_pila, msj_poner_pilas,
     msj_examinar_biberon, msj_abrir_lata, msj_atar_cuerda_iman, msj_anadir_laxante, msj_envenenar_queso,
@@ -125,7 +125,7 @@ extern struct_textura
     final_vida_cotidiana, msj_chiste_hannibal, msj_chiste_diana_v, msj_chiste_alf, msj_chiste_larry,
     msj_chiste_los_roper, msj_chiste_manostijeras, msj_chiste_naranjito, msj_continuar_partida;
 // Interface, scenery, title and mission report.
-extern struct_textura
+inline struct_textura
     contenedor_traje, escalera_izda, escalera_frente, escalera_planta_izda, escalera_planta_dcha,
     boton_menu, boton_mision, msj_boton_mision, opc_continuar, opc_cargar, opc_guardar, opc_nueva,
     opc_musica_on, opc_musica_off, opc_creditos, opc_salir, opc_si, opc_no, teclado, cursor, boton_0,
@@ -137,9 +137,9 @@ extern struct_textura
     mision_boton_ficha_melonia, mision_boton_ficha_pistacho, mision_boton_ficha_rescatador,
     mision_boton_volver_juego, mision_boton_volver, einstein_lejos, camino;
 // The digits 0 to 9, index = digit.
-extern std::array<struct_textura, 10> array_numeros;
+inline std::array<struct_textura, 10> array_numeros;
 // Animation sheets that sequences cut up themselves.
-extern sf::Texture
+inline sf::Texture
     gato_comiendo, einstein_gira_llave, einstein_abre_jaula, einstein_mueve_piedra,
     romper_espejo_personajes, soldado_bebe_agua, soldado_recibe_dvd, einstein_cambia_disfraz,
     einstein_guarda_armario, biberon_examen, lupa_examen, nudos_cuerda, coloco_pilas, apertura_sardinas,
