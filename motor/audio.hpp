@@ -10,6 +10,8 @@ namespace audio {
 extern sf::Sound sound_cortina_cierre;
 extern sf::Sound sound_cortina_apertura;
 extern sf::Music musica_1;
+extern sf::Sound sound_coger;       // an item goes into a backpack
+extern sf::Sound sound_llave_paso;  // the water valve turns
 
 void cargo();      // stand-in: no sounds yet
 void actualizo();  // stand-in: nothing plays yet

@@ -1,6 +1,7 @@
 // Flies, bats and the rat.
 #pragma once
 
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Vector2.hpp>
 
 class rata {
@@ -22,4 +23,6 @@ void creo();  // stand-in: builds nothing yet
 
 namespace moscas {
 void creo();  // stand-in: builds nothing yet
+// The dragged fly swatter at the mouse, swinging after a swat.
+sf::Sprite pose_matamoscas(const sf::Sprite& matamoscas);  // stand-in: at the mouse, never swinging
 }

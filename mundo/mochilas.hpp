@@ -1,24 +1,71 @@
-// Each character's backpack in the bottom bar.
+// Each character's backpack of four slots in the bottom bar, and dragging items out of it.
 #pragma once
 
+#include <SFML/System/Vector2.hpp>
 #include <map>
+#include <vector>
 
+#include "interfaz/mensajes.hpp"
 #include "motor/escena.hpp"
 #include "mundo/articulos.hpp"
 
 enum class id_jugador : int;
 
-// stand-in: a backpack with no slots; it carries nothing yet.
 class mochila : public dibujable {
  public:
-  bool contiene(id_articulo) const { return false; }
-  void abro() {}
-  void cierro() {}
-  void dibuja() override {}
-  void run() override {}
+  static constexpr unsigned MAX_ITEMS = 4;
+  static inline const sf::Vector2f POS_INI_ITEMS{4.f, 180.f};  // slot 0; slot i is 19 i further right
+
+  mochila();
+  void dibuja() override;
+  void run() override;
+
+  void abro();
+  void cierro();
+  unsigned huecos_libres() const;
+  bool llena() const;
+  bool contiene(id_articulo id) const;
+  const std::vector<id_articulo>& get_items() const;
+  bool meto(id_articulo id);
+  void meto_en_hueco(id_articulo id, unsigned hueco);
+  bool saco(id_articulo id);
+  void posiciono_articulos();
+  void vaciar();
+  bool meto_articulos(const std::vector<id_articulo>& lista);
+
+  void check_clic_articulos();
+  void check_suelto_boton_izdo();
+  void check_arrastrando_articulo();
+  id_mensaje aviso_de_uso();
+  bool muestro_mensaje_dar();
+  bool muestro_mensaje_usar();
+  void limpio_aviso_de_uso();
+
+  // The drop rules, tried in this order on a release; true when the item was dealt with.
+  bool check_meto_armario();
+  bool check_uso_lata_sardinas();
+  bool check_doy_articulo();
+  bool check_saco_agua();
+  bool check_combinacion();
+  bool check_uso_pala();
+  bool check_uso_llave();
+  bool check_uso_llave_inglesa();
+  bool check_uso_mando_tv();
+  bool check_uso_cordones();
+  bool check_uso_espejo();
+  bool check_uso_iman_cuerda();
+  bool check_uso_tubo();
+  bool check_insert_coin();
+
+  id_jugador propietario{};
+  id_articulo articulo_en_uso = id_articulo::ninguno;
+  std::vector<id_articulo> articulos;
+  bool arrastrando = false;
+  unsigned hueco_en_uso = 0;
+  id_mensaje aviso = id_mensaje::ninguno;
 };
 
 namespace mochilas {
-extern std::map<id_jugador, mochila*> map_mochilas;  // stand-in: empty
-void creo();  // stand-in: builds nothing yet
+extern std::map<id_jugador, mochila*> map_mochilas;
+void creo();
 }

@@ -10,6 +10,7 @@
 #include "motor/sprite.hpp"
 #include "motor/video.hpp"
 #include "motor/vistas.hpp"
+#include "mundo/articulos.hpp"
 #include "mundo/criaturas.hpp"
 #include "mundo/jugadores.hpp"
 
@@ -136,5 +137,15 @@ bool inicio() {
 
 bool aviso_embarque() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
 void final() {}
+
+void muevo_piedra(jugador&, articulo&) { articulos::abro(id_articulo::piedra); }
+void abro_jaula(jugador&) { articulos::abro(id_articulo::jaula_mando); }
+void rompo_espejo(jugador&) { articulos::abro(id_articulo::espejo_lavabo); }
+bool saco_cordon(jugador&, const articulo&) { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
+bool giro_puerta_mueble(sprite_plus&, int, std::span<sprite_plus* const>, const std::array<sf::Vector2<int>, 4>&,
+                        bool) {
+  return WINDOW.isOpen() && !SALIDA_SOLICITADA;
+}
+bool quito_tapa_bote(articulo&) { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
 
 }  // namespace animacion

@@ -1,11 +1,20 @@
 // Scripted sequences, and the shared ways a blocking loop reads events and waits.
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Time.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Event.hpp>
+#include <array>
+#include <optional>
+#include <span>
 
 class dibujable;
 class rata;
+class jugador;
+class articulo;
+class sprite_plus;
 
 namespace animacion {
 
@@ -37,5 +46,24 @@ bool inicio();       // stand-in: only puts the camera on the active character
 // The boarding call and the ending, once the three are out.
 bool aviso_embarque();  // stand-in: shows nothing; false when the window was closed or an exit is pending
 void final();           // stand-in: shows nothing
+
+// The gesture of taking an item from a room; false when it was cut short.
+bool recojo_objeto(jugador& j, articulo& a);
+// The crouch of the figure sprite, down or up, mirrored when facing right, with the held
+// item following the hand and the light on it (else on luz, else plain).
+bool flexion(jugador& j, sf::Sprite& figura, bool agacha, bool espejo, sf::Sprite* sostenido,
+             std::optional<sf::Vector2f> luz);
+// Cell n of a character row of the crouch sheet.
+sf::Rect<int> cuadro_sardinas(int fila, int n);
+
+// The fixtures' own actions.
+void muevo_piedra(jugador& j, articulo& piedra);  // stand-in: the stone opens at once
+void abro_jaula(jugador& j);                      // stand-in: the cage opens at once
+void rompo_espejo(jugador& j);                    // stand-in: the mirror breaks at once
+bool saco_cordon(jugador& j, const articulo& zapatilla);  // stand-in: no gesture
+// A furniture door swinging open or shut over its contents.
+bool giro_puerta_mueble(sprite_plus& puerta, int capa, std::span<sprite_plus* const> contenido,
+                        const std::array<sf::Vector2<int>, 4>& aperturas, bool abre);  // stand-in: no swing
+bool quito_tapa_bote(articulo& bote);  // stand-in: no lid flies
 
 }  // namespace animacion
