@@ -1,0 +1,134 @@
+#include "secuencias/pasos.hpp"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
+#include <algorithm>
+
+#include "motor/escena.hpp"
+#include "motor/globales.hpp"
+#include "motor/video.hpp"
+#include "secuencias/animacion.hpp"
+
+namespace animacion {
+
+float unidad(float x) { return std::clamp(x, 0.f, 1.f); }
+
+float suave(float x) {
+  const float t = unidad(x);
+  return t * t * (3.f - 2.f * t);
+}
+
+float despega(float x) {
+  const float u = 1.f - unidad(x);
+  return 1.f - u * u * u;
+}
+
+namespace pasos {
+
+bool sigue() { return procesa_eventos() && WINDOW.isOpen() && !SALIDA_SOLICITADA; }
+
+pasada pasada::con_luz(std::function<sf::Vector2f()> punto, int espera_ms) {
+  pasada p;
+  p.dibuja = [punto = std::move(punto)] { ESCENA.dibuja(punto()); };
+  p.espera_ms = espera_ms;
+  return p;
+}
+
+void pasada::dibuja_escena() const {
+  if (dibuja)
+    dibuja();
+  else
+    ESCENA.dibuja();
+}
+
+void pasada::duerme() const {
+  if (espera_ms > 0) sf::sleep(sf::milliseconds(espera_ms));
+}
+
+namespace {
+
+// Passes of test, draw and sleep until the clock reaches the limit.
+bool espera_hasta(const sf::Clock& reloj, sf::Time limite, const pasada& p) {
+  bool primera = p.dibuja_cada_pose;
+  while (primera || reloj.getElapsedTime() < limite) {
+    primera = false;
+    if (!sigue()) return false;
+    p.dibuja_escena();
+    p.duerme();
+  }
+  return true;
+}
+
+}  // namespace
+
+bool recorre(std::size_t n, const std::function<int(std::size_t)>& ms,
+             const std::function<void(std::size_t)>& pon, const pasada& p, bool una_linea) {
+  sf::Clock reloj;
+  sf::Time limite;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!sigue()) return false;
+    pon(i);
+    if (una_linea) {
+      limite += sf::milliseconds(ms(i));
+    } else {
+      reloj.restart();
+      limite = sf::milliseconds(ms(i));
+    }
+    if (!espera_hasta(reloj, limite, p)) return false;
+  }
+  return true;
+}
+
+bool progreso(int ms, const std::function<void(float)>& paso, const pasada& p) {
+  sf::Clock reloj;
+  while (true) {
+    if (!sigue()) return false;
+    // No time at all is already the end.
+    const float t = ms > 0 ? unidad(reloj.getElapsedTime().asSeconds() * 1000.f / float(ms)) : 1.f;
+    paso(t);
+    p.dibuja_escena();
+    if (t >= 1.f) return true;
+    p.duerme();
+  }
+}
+
+restauracion::~restauracion() { deshace(); }
+
+void restauracion::deshace() {
+  while (!pendientes.empty()) {
+    const auto f = std::move(pendientes.back());
+    pendientes.pop_back();
+    f();
+  }
+}
+
+void restauracion::guarda(sf::Sprite& s) {
+  pendientes.push_back([&s, copia = s] { s = copia; });
+}
+
+void restauracion::oculta(dibujable& d) {
+  pendientes.push_back([&d, antes = d.visible] { d.visible = antes; });
+  d.visible = false;
+}
+
+void restauracion::inserta(dibujable& d, int capa) {
+  pendientes.push_back([&d] { ESCENA.elimina(&d); });
+  ESCENA.inserta(&d, capa);
+}
+
+void restauracion::sustituye(dibujable& oculto, dibujable& local, int capa) {
+  oculta(oculto);
+  inserta(local, capa);
+}
+
+void restauracion::al_salir(std::function<void()> f) { pendientes.push_back(std::move(f)); }
+
+fin_secuencia::~fin_secuencia() {
+  deshace();
+  RELOJ.restart();
+  DELTA_TIME = 0.f;
+}
+
+}  // namespace pasos
+}  // namespace animacion
