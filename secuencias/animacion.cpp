@@ -138,10 +138,6 @@ bool inicio() {
 bool aviso_embarque() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
 void final() {}
 
-bool recojo_objeto(jugador&, articulo&) { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }  // stand-in
-bool flexion(jugador&, sf::Sprite&, bool, bool, sf::Sprite*, std::optional<sf::Vector2f>) { return true; }  // stand-in
-sf::Rect<int> cuadro_sardinas(int, int) { return {}; }  // stand-in
-
 void muevo_piedra(jugador&, articulo&) { articulos::abro(id_articulo::piedra); }
 void abro_jaula(jugador&) { articulos::abro(id_articulo::jaula_mando); }
 void rompo_espejo(jugador&) { articulos::abro(id_articulo::espejo_lavabo); }
