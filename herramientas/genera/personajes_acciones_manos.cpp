@@ -32,6 +32,48 @@ postura alcanzando(lado m, const alcance& a) {
   return p;
 }
 
+// How far the figure library stretches an arm, and how high the body rises on tiptoe before
+// the feet leave the ground.
+constexpr float ESTIRA = 1.25f;
+constexpr int PUNTILLAS = 3;
+
+// The near shoulder of the figure drawn at `pie`: the hand of an arm of no length.
+sf::Vector2f hombro(punto pie, personaje quien, postura p) {
+  p.brazo_cerca.alcance = 0;
+  return sf::Vector2f(figuras::mano(pie.x, pie.y, quien, p, true));
+}
+
+float largo_brazo(personaje quien) {
+  postura p = figuras::de_pie(lado::izquierda);
+  p.brazo_cerca = {180, 1};
+  return hombro({}, quien, p).y - static_cast<float>(figuras::mano(0, 0, quien, p, true).y);
+}
+
+// Turns the near arm to `objetivo`. Where the arm falls short the body goes the rest of the way:
+// a longer stride (the back foot stays put), a deeper crouch, tiptoe and, past that, a leap with
+// the far leg tucked. Answers where the feet are drawn.
+punto llega_a(postura& p, punto pie, personaje quien, punto objetivo) {
+  const sf::Vector2f v = sf::Vector2f(sf::Vector2i(objetivo)) - hombro(pie, quien, p);
+  const float distancia = std::hypot(v.x, v.y), alcance = ESTIRA * largo_brazo(quien);
+  if (distancia > alcance) {
+    const sf::Vector2f falta = v * (1.f - alcance / distancia);
+    const int avanza = static_cast<int>(std::lround(falta.x));
+    const int sube = -static_cast<int>(std::lround(falta.y));
+    if (sube < 0) p.baja -= sube;
+    p.sube += std::max(0, sube);
+    if (const int salto = p.sube - PUNTILLAS; salto > 0) {
+      // In the air: the near knee bends a little, the far leg tucks up behind.
+      p.pie_cerca = {p.pie_cerca.dx, salto + 2};
+      p.pie_lejos = {-4, salto + 5};
+    } else {
+      p.pie_lejos.dx -= p.mira == lado::izquierda ? -avanza : avanza;
+    }
+    pie.x += avanza;
+  }
+  figuras::apunta(p, pie.x, pie.y, quien, objetivo, true);
+  return pie;
+}
+
 // The far arm follows the near one a little lower, as people reach with a hand and brace
 // with the other.
 void con_la_otra_mano(postura& p) {
@@ -64,7 +106,8 @@ postura pose(lado m, int paso, int inclina, int baja) {
 
 // ---- picking up ----
 
-// Standing, then the middle reach (columns 1 and 2) and the high one (3 and 4), facing left.
+// Standing, then the middle reach (columns 1 and 2) and the high one (3 and 4, which ends in a
+// leap: the hand goes higher than any of them can reach standing), facing left.
 void recogen_objeto(lienzo& l, int columna, int fila) {
   constexpr punto PIE{39, 72};
   static constexpr std::array<punto, 5> MANO{{{-12, -26}, {-18, -28}, {-24, -27}, {-19, -42}, {-25, -59}}};
@@ -72,10 +115,10 @@ void recogen_objeto(lienzo& l, int columna, int fila) {
   const auto c = static_cast<std::size_t>(columna);
   postura p = alcanzando(lado::izquierda, COMO[c]);
   const punto m = desde(PIE, MANO[c].x, MANO[c].y);
-  figuras::apunta(p, PIE.x, PIE.y, FILAS[fila], m, true);
+  const punto pie = llega_a(p, PIE, FILAS[fila], m);
   con_la_otra_mano(p);
   if (columna == 4) p.cara.alza = 1;
-  figura(l, PIE, FILAS[fila], p, m);
+  figura(l, pie, FILAS[fila], p, m);
 }
 
 // The crouch sheet: einstein's three stooping cells, then for every other row three cells
@@ -89,15 +132,15 @@ void dejan_sardinas(lienzo& l, int columna, int fila) {
   if (n < 3) {
     // Reaching the floor: einstein stoops from the waist, the others from the crouch.
     const bool agachado = row != 0;
-    static constexpr std::array<alcance, 3> ENCORVADO{{{3, 8, 2, 0}, {4, 10, 3, 0}, {6, 12, 4, 0}}};
+    static constexpr std::array<alcance, 3> ENCORVADO{{{3, 6, 2, 0}, {4, 7, 3, 0}, {6, 7, 4, 0}}};
     static constexpr std::array<alcance, 3> EN_CUCLILLAS{{{3, 5, 13, 0}, {3, 7, 14, 0}, {5, 10, 14, 0}}};
     const alcance& a = (agachado ? EN_CUCLILLAS : ENCORVADO)[static_cast<std::size_t>(n)];
     postura p = alcanzando(lado::izquierda, a);
     p.cabeza_dy = agachado ? 0 : 1;
     const punto m = desde(PIE, SUELO[static_cast<std::size_t>(n)].x, SUELO[static_cast<std::size_t>(n)].y);
-    figuras::apunta(p, PIE.x, PIE.y, FILAS[row], m, true);
+    const punto pie = llega_a(p, PIE, FILAS[row], m);
     p.brazo_lejos = {p.brazo_cerca.angulo - 15, 0.8f};
-    figura(l, PIE, FILAS[row], p, m);
+    figura(l, pie, FILAS[row], p, m);
     return;
   }
   // Going down: the held thing stays at the belly, at x 25 of the frame.
@@ -121,10 +164,10 @@ void guarda_armario(lienzo& l, int columna, int) {
   const punto m = desde(PIE, MANO_X[static_cast<std::size_t>(f)], MANO_Y[estante][f]);
   const int alto = -MANO_Y[estante][f];
   postura p = alcanzando(lado::izquierda, {f * 2, f + (estante == 3 ? f : 0), 0, alto > 50 ? (alto - 50) / 4 : 0});
-  figuras::apunta(p, PIE.x, PIE.y, DISFRAZADO, m, true);
+  const punto pie = llega_a(p, PIE, DISFRAZADO, m);
   con_la_otra_mano(p);
   if (alto > 55) p.cara.alza = 1;
-  figura(l, PIE, DISFRAZADO, p, m);
+  figura(l, pie, DISFRAZADO, p, m);
 }
 
 // ---- giving ----
