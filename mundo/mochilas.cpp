@@ -1,5 +1,7 @@
 #include "mundo/mochilas.hpp"
 
+#include <algorithm>
+
 // stand-in: the record exists, slots and dragging come next.
 std::map<id_jugador, mochila*> mochilas::map_mochilas;
 
@@ -10,9 +12,19 @@ void mochila::abro() {}
 void mochila::cierro() {}
 unsigned mochila::huecos_libres() const { return MAX_ITEMS - unsigned(articulos.size()); }
 bool mochila::llena() const { return huecos_libres() == 0; }
-bool mochila::contiene(id_articulo) const { return false; }
+bool mochila::contiene(id_articulo id) const {  // provisional: a plain list
+  return std::find(articulos.begin(), articulos.end(), id) != articulos.end();
+}
 const std::vector<id_articulo>& mochila::get_items() const { return articulos; }
-bool mochila::meto(id_articulo) { return false; }
+bool mochila::meto(id_articulo id) {  // provisional: a plain list
+  if (llena()) {
+    mensajes::muestro_rechazo(id_mensaje::mochila_llena);
+    return false;
+  }
+  if (contiene(id)) return false;
+  articulos.push_back(id);
+  return true;
+}
 void mochila::meto_en_hueco(id_articulo, unsigned) {}
 bool mochila::saco(id_articulo) { return false; }
 void mochila::posiciono_articulos() {}
