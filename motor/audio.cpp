@@ -10,7 +10,11 @@ sf::Music musica_1;
 
 void cargo() {}
 void actualizo() {}
-void reproduzco_efecto(sf::Sound&) {}
+std::function<void(const sf::Sound&)> EFECTO_PRUEBA;
+
+void reproduzco_efecto(sf::Sound& s) {
+  if (EFECTO_PRUEBA) EFECTO_PRUEBA(s);
+}
 void detengo_rejas_pulsador() {}
 void detengo_goteo() {}
 void detengo_grillos() {}

@@ -3,6 +3,7 @@
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
+#include <functional>
 
 enum class id_jugador : int;
 
@@ -16,6 +17,8 @@ extern sf::Sound sound_llave_paso;  // the water valve turns
 void cargo();      // stand-in: no sounds yet
 void actualizo();  // stand-in: nothing plays yet
 void reproduzco_efecto(sf::Sound& s);  // stand-in: plays nothing
+// Tests listen here: told of every effect played (empty: nobody listens).
+extern std::function<void(const sf::Sound&)> EFECTO_PRUEBA;
 void detengo_rejas_pulsador();  // the pressure plate's gate sound
 void detengo_goteo();
 void detengo_grillos();

@@ -7,9 +7,13 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include <SFML/Graphics/Image.hpp>
 
 #include "x11_prueba.hpp"
 
@@ -38,6 +42,20 @@ std::optional<sf::IntRect> busca_einstein(const sf::Image& img) {
     }
   if (cuenta < 20) return std::nullopt;
   return sf::IntRect(izq, arr, der - izq + 1, aba - arr + 1);
+}
+
+// The key's gold; nothing else of the exterior or the bar is that yellow.
+bool es_oro(const sf::Color& c) { return c.r > 170 && c.g > 140 && c.b < 110; }
+
+// The picture pixels of gold inside a rectangle of the picture.
+std::vector<sf::Vector2i> oro_en(const sf::Image& img, const sf::IntRect& zona) {
+  const unsigned escala = img.getSize().x / ANCHO;
+  std::vector<sf::Vector2i> puntos;
+  for (int y = zona.top; y < zona.top + zona.height; ++y)
+    for (int x = zona.left; x < zona.left + zona.width; ++x)
+      if (es_oro(img.getPixel(unsigned(x) * escala + escala / 2, unsigned(y) * escala + escala / 2)))
+        puntos.push_back({x, y});
+  return puntos;
 }
 
 float centro_x(const sf::IntRect& r) { return float(r.left) + float(r.width) / 2.f; }
@@ -131,6 +149,66 @@ TEST_F(Jugar, Einstein_anda_por_el_exterior_con_un_clic_y_con_las_flechas_y_la_c
   ASSERT_TRUE(al_final);
   EXPECT_NEAR(centro_x(*al_final), 160.f, 4.f);
   EXPECT_GT(cambios_en_el_cielo(tras_clic, quieto), 50);
+
+  juego->pide_cierre(ventana);
+  EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
+  EXPECT_EQ(juego->errores(), "");
+}
+
+// Takes the key from under the stone at the far left of the exterior: walk there, push the
+// stone aside, click the key, read its comment, answer yes, and find it in the bar's first slot.
+TEST_F(Jugar, Einstein_aparta_la_piedra_coge_la_llave_y_la_ve_en_su_mochila) {
+  ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
+  const int e = 3;  // the window shows the picture three times larger
+  espera("inicio", [](const sf::Image& img) { return busca_einstein(img).has_value(); });
+
+  // The camera reaches the view's left edge (x 0 of the world) once he is left of its middle;
+  // from then on picture x is world x, and picture y is world y - 1000.
+  juego->tecla("Left", true);
+  espera("a_la_izquierda", [](const sf::Image& img) {
+    const auto r = busca_einstein(img);
+    return r && centro_x(*r) < 150.f;
+  });
+  juego->tecla("Left", false);
+  const sf::IntRect bajo_la_piedra(72, 150, 14, 12);  // where the key lies, (75, 1152) halved
+  const sf::Image antes = espera_quieto("junto_a_la_piedra", [](const sf::Image&) { return true; });
+  ASSERT_TRUE(oro_en(antes, bajo_la_piedra).empty()) << "the stone still hides the key";
+
+  juego->clic(ventana, 78 * e + 1, 157 * e + 1);  // the stone
+  const sf::Image destapada = espera_quieto("piedra_apartada", [&](const sf::Image& img) {
+    return !oro_en(img, bajo_la_piedra).empty();
+  });
+  const auto oro = oro_en(destapada, bajo_la_piedra);
+  ASSERT_FALSE(oro.empty()) << "the key should show once the stone is pushed aside";
+
+  // A click on the key: its comment fills the screen until a click, then the question.
+  const sf::Vector2i llave = oro[oro.size() / 2];
+  juego->clic(ventana, llave.x * e + 1, llave.y * e + 1);
+  const sf::Image comentario =
+      espera_quieto("comentario", [&](const sf::Image& img) { return !iguales(img, destapada); });
+  juego->clic(ventana, 160 * e, 100 * e);
+
+  // The question over the dimmed scene: the yes button is the left one under the message,
+  // laid out from the sizes of the pictures the game was packed with.
+  sf::Image pregunta_img, si_img;
+  ASSERT_TRUE(pregunta_img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) +
+                                        "/texturas/msj_comentario_confirmar_recogida.png"));
+  const float alto_pregunta = float(pregunta_img.getSize().y), alto_boton = 12.f, ancho_fila = 13.f + 16.f + 15.f;
+  const float arriba = std::floor(100.f - (alto_pregunta + 8.f + alto_boton) / 2.f);
+  const int si_x = int(std::floor(160.f - ancho_fila / 2.f)) + 6, si_y = int(arriba + alto_pregunta + 8.f) + 6;
+  const sf::Image pregunta =
+      espera_quieto("pregunta", [&](const sf::Image& img) { return !iguales(img, comentario); });
+  juego->mueve_raton(ventana, si_x * e + 1, si_y * e + 1);
+  juego->clic(ventana, si_x * e + 1, si_y * e + 1);
+
+  // He bends for it, and the key ends in the first slot of the bar, at (4, 180).
+  const sf::IntRect hueco_0(4, 180, 16, 16);
+  const sf::Image mochila = espera_quieto("llave_en_la_mochila", [&](const sf::Image& img) {
+    return oro_en(img, hueco_0).size() >= 6;
+  });
+  EXPECT_GE(oro_en(mochila, hueco_0).size(), 6u) << "the key should be in the first slot";
+  EXPECT_TRUE(oro_en(mochila, bajo_la_piedra).empty()) << "and no longer on the ground";
+  EXPECT_TRUE(oro_en(pregunta, hueco_0).empty());
 
   juego->pide_cierre(ventana);
   EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
