@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
 #include "motor/globales.hpp"
 #include "motor/recursos.hpp"
@@ -35,13 +36,8 @@ void olvida_articulos() {
   ESCENA.capas.clear();
 }
 
-class Articulos : public ::testing::Test {
+class Articulos : public con_texturas {
  protected:
-  static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
-    texturas::cargo();
-  }
-  static void TearDownTestSuite() { recursos::libera(); }
   void SetUp() override {
     CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false;
     mensajes::REPRODUCE_EFECTO = [this](mensajes::efecto e) { sonidos.push_back(e); };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/con_paquete.hpp"
 #include "motor/colision.hpp"
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
@@ -23,13 +24,8 @@ namespace {
 
 using jugadores::map_jugadores;
 
-class Jugadores : public ::testing::Test {
+class Jugadores : public con_texturas {
  protected:
-  static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
-    texturas::cargo();
-  }
-  static void TearDownTestSuite() { recursos::libera(); }
   void SetUp() override {
     SALIDA_SOLICITADA = LOGROS_SIN_GUARDAR = PARTIDA_TERMINADA = false;
     CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/con_paquete.hpp"
 #include "interfaz/botones.hpp"
 #include "interfaz/mensajes.hpp"
 #include "motor/audio.hpp"
@@ -81,20 +82,10 @@ M id_de(const dibujable* d) {
 
 enum class respuesta { si, no, cierra };
 
-class ClicsArticulos : public ::testing::Test {
+class ClicsArticulos : public con_mensajes {
  protected:
-  static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
-    texturas::cargo();
-    mensajes::creo();
-  }
-  static void TearDownTestSuite() { recursos::libera(); }
   void SetUp() override {
-    abre_ventana();
-    limpia_banderas();
-    ACTIVO_SHADER_LINTERNA = false;
-    DELTA_TIME = 0.f;
-    raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
+    prepara_ventana();
     INICIALIZA_CAMINO();
     vistas::creo();
     contenedores::creo();
@@ -167,16 +158,6 @@ class ClicsArticulos : public ::testing::Test {
 
   // --- The world -------------------------------------------------------------------------------
 
-  // A character under control in view v, standing at p, the camera on it.
-  jugador& controla(J id, id_vista v, sf::Vector2f p) {
-    jugador& j = *jugadores::map_jugadores.at(id);
-    jugadores::activo = id;
-    j.vista = v;
-    vistas::cambio_vista(v);
-    j.sprite->set_posicion(p);
-    j.sprite->set_vista();
-    return j;
-  }
   // An item with its top-left corner at p, in the scene at its foot layer.
   articulo& pon(A id, sf::Vector2f p, const struct_textura& t = bloque()) {
     articulo& a = fuera_de_juego(id, t);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
 #include "motor/raton.hpp"
 #include "motor/recursos.hpp"
@@ -24,22 +25,15 @@ namespace {
 using A = id_articulo;
 using articulos::map_articulos;
 
-class ArticulosVentana : public ::testing::Test {
+class ArticulosVentana : public con_mensajes {
  protected:
   static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
-    texturas::cargo();
-    mensajes::creo();
+    con_mensajes::SetUpTestSuite();
     abre_ventana();
     ESCENA.set_fondo("fondo.png");
   }
-  static void TearDownTestSuite() { recursos::libera(); }
   void SetUp() override {
-    abre_ventana();
-    limpia_banderas();
-    ACTIVO_SHADER_LINTERNA = false;
-    DELTA_TIME = 0.f;
-    raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
+    prepara_ventana();
     VISTA_JUEGO = sf::View(sf::FloatRect(0.f, 0.f, 320.f, 200.f));
     vistas::creo();
     articulos::creo();

@@ -3,6 +3,7 @@
 // making room, switching characters, clicks and labels on guards, the shortcuts and the win.
 #include <SFML/Graphics/Image.hpp>
 
+#include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
 #include "motor/raton.hpp"
 #include "motor/recursos.hpp"
@@ -19,19 +20,10 @@ namespace {
 
 using jugadores::map_jugadores;
 
-class JugadoresVentana : public ::testing::Test {
+class JugadoresVentana : public con_texturas {
  protected:
-  static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
-    texturas::cargo();
-  }
-  static void TearDownTestSuite() { recursos::libera(); }
   void SetUp() override {
-    abre_ventana();
-    limpia_banderas();
-    ACTIVO_SHADER_LINTERNA = false;
-    DELTA_TIME = 0.f;
-    raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
+    prepara_ventana();
     guion.instala();  // the walks read this script instead of the desktop
     despide_mensajes();
     INICIALIZA_CAMINO();
@@ -63,16 +55,6 @@ class JugadoresVentana : public ::testing::Test {
     };
   }
 
-  // A character under control in view v, standing at p, the camera on it.
-  jugador& controla(id_jugador id, id_vista v, sf::Vector2f p) {
-    jugador& j = el(id);
-    jugadores::activo = id;
-    j.vista = v;
-    vistas::cambio_vista(v);
-    j.sprite->set_posicion(p);
-    j.sprite->set_vista();
-    return j;
-  }
   // A press of the left button with the mouse at this point of the interface or the world.
   void clic_en_interfaz(sf::Vector2f p) {
     raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_INTERFAZ);

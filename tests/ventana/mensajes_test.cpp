@@ -1,5 +1,6 @@
 // Messages, floating labels, yes/no questions and buttons, on a real window with the pack's
 // pictures, scripted events and a scripted pointer.
+#include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -27,14 +28,8 @@ sf::Vector2i pixel_interfaz(sf::Vector2f p) {
 sf::Vector2i pixel_juego(sf::Vector2f p) { return WINDOW.mapCoordsToPixel(p, VISTA_JUEGO); }
 mensaje& el(id_mensaje id) { return *mensajes::map_mensajes.at(id); }
 
-class Mensajes : public ::testing::Test {
+class Mensajes : public con_mensajes {
  protected:
-  static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
-    texturas::cargo();
-    mensajes::creo();
-  }
-  static void TearDownTestSuite() { recursos::libera(); }
   void SetUp() override {
     abre_ventana();
     limpia_banderas();

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <vector>
 
+#include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
 #include "motor/raton.hpp"
 #include "motor/recursos.hpp"
@@ -22,21 +23,11 @@ using A = id_articulo;
 
 constexpr int CAPA_MENSAJE = 20100;  // where a full-screen message stands
 
-class MochilasVentana : public ::testing::Test {
+class MochilasVentana : public con_mensajes {
  protected:
-  static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
-    texturas::cargo();
-    mensajes::creo();
-  }
-  static void TearDownTestSuite() { recursos::libera(); }
   void SetUp() override {
-    abre_ventana();
-    limpia_banderas();
+    prepara_ventana();
     LOGROS_SIN_GUARDAR = true;  // a scripted close stays pending and the window open
-    ACTIVO_SHADER_LINTERNA = false;
-    DELTA_TIME = 0.f;
-    raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
     VISTA_JUEGO = sf::View(sf::FloatRect(0.f, 0.f, 320.f, 200.f));
     mensajes::REPRODUCE_EFECTO = [this](mensajes::efecto e) { sonidos.push_back(e); };
     guion.instala();

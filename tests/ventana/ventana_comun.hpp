@@ -8,7 +8,12 @@
 
 #include "motor/eventos.hpp"
 #include "motor/globales.hpp"
+#include "motor/raton.hpp"
+#include "motor/shaders.hpp"
 #include "motor/video.hpp"
+#include "motor/vistas.hpp"
+#include "motor/sprite.hpp"
+#include "mundo/jugadores.hpp"
 
 // Events handed to the reader in order; an empty slot ends what one poll loop sees, so the
 // next events arrive on a later pass of the loop that is reading.
@@ -56,4 +61,25 @@ inline void limpia_banderas() {
   SALIDA_SOLICITADA = LOGROS_SIN_GUARDAR = PARTIDA_TERMINADA = false;
   CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false;
   suelta_flechas();
+}
+
+// Each test of the world starts in the open window with clean flags, no flashlight, no time
+// gone by and the mouse outside the picture.
+inline void prepara_ventana() {
+  abre_ventana();
+  limpia_banderas();
+  ACTIVO_SHADER_LINTERNA = false;
+  DELTA_TIME = 0.f;
+  raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
+}
+
+// A character under control in view v, standing at p, the camera on it.
+inline jugador& controla(id_jugador id, id_vista v, sf::Vector2f p) {
+  jugador& j = *jugadores::map_jugadores.at(id);
+  jugadores::activo = id;
+  j.vista = v;
+  vistas::cambio_vista(v);
+  j.sprite->set_posicion(p);
+  j.sprite->set_vista();
+  return j;
 }
