@@ -1,6 +1,7 @@
 // The built game played through X like a player would: einstein stands in the exterior, a
-// click on the ground walks him there, an arrow key held walks him until the camera follows.
-// Every screenshot is kept in the test's folder.
+// click on the ground walks him there, an arrow key held walks him until the camera follows;
+// he pushes the stone aside and takes the key into his backpack. Every screenshot is kept in
+// the test's folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
