@@ -185,7 +185,8 @@ bool aplicacion::primer_fotograma() {
 
 void aplicacion::input() {
   sf::Event e;
-  while (leo_evento_ventana(e)) {
+  bool pulsado = false;
+  while (eventos::lee_evento_fotograma(e, pulsado)) {
     eventos_raton(e);
     eventos_ventana(e);
     eventos_teclado(e);

@@ -1,5 +1,7 @@
 #include "motor/eventos.hpp"
 
+#include <optional>
+
 #include "motor/globales.hpp"
 #include "motor/video.hpp"
 
@@ -9,9 +11,20 @@ std::function<bool(sf::Event&)> FUENTE_PRUEBA;
 
 namespace {
 
+std::optional<sf::Event> devuelto;  // read once already, and put back for the next reader
+
 bool siguiente_evento(sf::Event& e) {
+  if (devuelto) {
+    e = *devuelto;
+    devuelto.reset();
+    return true;
+  }
   if (eventos::FUENTE_PRUEBA) return eventos::FUENTE_PRUEBA(e);
   return WINDOW.pollEvent(e);
+}
+
+bool es_boton_izdo(const sf::Event& e, sf::Event::EventType tipo) {
+  return e.type == tipo && e.mouseButton.button == sf::Mouse::Left;
 }
 
 bool* flag_flecha(sf::Keyboard::Key tecla) {
@@ -43,5 +56,15 @@ bool leo_evento_ventana(sf::Event& e) {
     default:
       break;
   }
+  return true;
+}
+
+bool eventos::lee_evento_fotograma(sf::Event& e, bool& pulsado) {
+  if (!leo_evento_ventana(e)) return false;
+  if (pulsado && es_boton_izdo(e, sf::Event::MouseButtonReleased)) {
+    devuelto = e;
+    return false;
+  }
+  pulsado = pulsado || es_boton_izdo(e, sf::Event::MouseButtonPressed);
   return true;
 }

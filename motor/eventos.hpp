@@ -10,6 +10,12 @@ bool leo_evento_ventana(sf::Event& e);
 
 namespace eventos {
 
+// The main loop's reading of one frame: as leo_evento_ventana, but a left-button release that
+// follows a left press of the same frame is kept back for the next read, so the frame's
+// handlers see the press. A touchpad tap brings both at once and would otherwise be lost.
+// pulsado starts false each frame.
+bool lee_evento_fotograma(sf::Event& e, bool& pulsado);
+
 // Tests feed events through here: while it is set it is asked instead of the window, whose
 // own events wait. It returns false when it has nothing (yet): a loop that is reading stops
 // there, and asks again on its next pass.

@@ -16,6 +16,13 @@ sf::Event tecla(sf::Event::EventType tipo, sf::Keyboard::Key k, bool control = f
   return e;
 }
 
+sf::Event boton(sf::Event::EventType tipo, sf::Mouse::Button b = sf::Mouse::Left) {
+  sf::Event e{};
+  e.type = tipo;
+  e.mouseButton.button = b;
+  return e;
+}
+
 sf::Event simple(sf::Event::EventType tipo) {
   sf::Event e{};
   e.type = tipo;
@@ -43,6 +50,14 @@ class Eventos : public ::testing::Test {
     std::vector<sf::Event::EventType> tipos;
     sf::Event e;
     while (leo_evento_ventana(e)) tipos.push_back(e.type);
+    return tipos;
+  }
+  // What the main loop reads in one frame.
+  std::vector<sf::Event::EventType> fotograma() {
+    std::vector<sf::Event::EventType> tipos;
+    sf::Event e;
+    bool pulsado = false;
+    while (eventos::lee_evento_fotograma(e, pulsado)) tipos.push_back(e.type);
     return tipos;
   }
   std::deque<sf::Event> cola;
@@ -88,6 +103,32 @@ TEST_F(Eventos, Perder_el_foco_o_cerrar_sueltan_las_flechas) {
     EXPECT_EQ(leidos().size(), 3u) << "the caller still sees the event";
     EXPECT_FALSE(TECLA_ARRIBA || TECLA_ABAJO || TECLA_DERECHA || TECLA_IZQUIERDA);
   }
+}
+
+using T = sf::Event::EventType;
+
+TEST_F(Eventos, Un_toque_que_trae_pulsar_y_soltar_juntos_da_la_pulsacion_a_un_fotograma_y_la_suelta_al_siguiente) {
+  cola = {boton(T::MouseButtonPressed), boton(T::MouseButtonReleased), simple(T::MouseMoved)};
+  EXPECT_EQ(fotograma(), std::vector{T::MouseButtonPressed});
+  EXPECT_EQ(fotograma(), (std::vector{T::MouseButtonReleased, T::MouseMoved}));
+  EXPECT_TRUE(fotograma().empty());
+}
+
+TEST_F(Eventos, Solo_se_aplaza_la_suelta_izquierda_tras_una_pulsacion_izquierda_del_mismo_fotograma) {
+  cola = {boton(T::MouseButtonReleased), boton(T::MouseButtonPressed, sf::Mouse::Right),
+          boton(T::MouseButtonReleased, sf::Mouse::Right)};
+  EXPECT_EQ(fotograma(), (std::vector{T::MouseButtonReleased, T::MouseButtonPressed, T::MouseButtonReleased}));
+}
+
+TEST_F(Eventos, Una_suelta_aplazada_la_lee_antes_que_nada_cualquier_bucle_y_no_pasa_con_la_salida_pendiente) {
+  cola = {boton(T::MouseButtonPressed), boton(T::MouseButtonReleased), simple(T::LostFocus)};
+  fotograma();
+  EXPECT_EQ(leidos(), (std::vector{T::MouseButtonReleased, T::LostFocus})) << "a blocking loop gets it first";
+
+  cola = {boton(T::MouseButtonPressed), boton(T::MouseButtonReleased), simple(T::Closed)};
+  fotograma();
+  SALIDA_SOLICITADA = true;
+  EXPECT_EQ(leidos(), std::vector{T::Closed});
 }
 
 }  // namespace

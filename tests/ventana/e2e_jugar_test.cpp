@@ -175,7 +175,7 @@ TEST_F(Jugar, Einstein_aparta_la_piedra_coge_la_llave_y_la_ve_en_su_mochila) {
   const sf::Image antes = espera_quieto("junto_a_la_piedra", [](const sf::Image&) { return true; });
   ASSERT_TRUE(oro_en(antes, bajo_la_piedra).empty()) << "the stone still hides the key";
 
-  juego->clic(ventana, 78 * e + 1, 157 * e + 1);  // the stone
+  juego->toque(ventana, 78 * e + 1, 157 * e + 1);  // the stone, tapped as on a touchpad
   const sf::Image destapada = espera_quieto("piedra_apartada", [&](const sf::Image& img) {
     return !oro_en(img, bajo_la_piedra).empty();
   });

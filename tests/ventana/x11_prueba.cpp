@@ -158,6 +158,13 @@ void juego_en_marcha::clic(Window w, int x, int y) {
   XSync(dpy, False);
 }
 
+void juego_en_marcha::toque(Window w, int x, int y) {
+  mueve_raton(w, x, y);
+  XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+  XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+  XSync(dpy, False);
+}
+
 void juego_en_marcha::tecla(const char* nombre_keysym, bool pulsa) {
   const KeyCode codigo = XKeysymToKeycode(dpy, XStringToKeysym(nombre_keysym));
   XTestFakeKeyEvent(dpy, codigo, pulsa ? True : False, CurrentTime);

@@ -32,6 +32,8 @@ class juego_en_marcha {
   void pide_cierre(Window w);
   void mueve_raton(Window w, int x, int y);
   void clic(Window w, int x, int y);
+  // Press and release together, as a touchpad tap sends them.
+  void toque(Window w, int x, int y);
   void tecla(const char* nombre_keysym, bool pulsa);
   sf::Image captura(Window w);
 
