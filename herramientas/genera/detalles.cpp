@@ -573,6 +573,38 @@ void redrum(lienzo& l, const caja& c) {
   }
 }
 
+constexpr pintor_de_detalle PINTORES[]{
+    {detalle_tipo::cartel, cartel},
+    {detalle_tipo::chiste, chiste},
+    {detalle_tipo::cuadro, cuadro},
+    {detalle_tipo::cuadro_beicon, cuadro_beicon},
+    {detalle_tipo::cuadro_retrete, cuadro_retrete},
+    {detalle_tipo::cuadro_resplandor, cuadro_resplandor},
+    {detalle_tipo::diploma, diploma},
+    {detalle_tipo::nota, nota},
+    {detalle_tipo::foto, foto},
+    {detalle_tipo::calendario, calendario},
+    {detalle_tipo::diagrama, diagrama},
+    {detalle_tipo::tablon, tablon},
+    {detalle_tipo::pintada, pintada},
+    {detalle_tipo::manchas, manchas},
+    {detalle_tipo::altavoz, altavoz},
+    {detalle_tipo::rejilla_altavoz, rejilla_altavoz},
+    {detalle_tipo::pantalla, pantalla},
+    {detalle_tipo::reja, reja},
+    {detalle_tipo::aviso, aviso},
+    {detalle_tipo::telefono, telefono},
+    {detalle_tipo::agujero, agujero},
+    {detalle_tipo::ventana_lateral, ventana_lateral},
+    {detalle_tipo::tuberia, tuberia},
+    {detalle_tipo::reloj_pared, reloj_pared},
+    {detalle_tipo::estante, estante},
+    {detalle_tipo::redrum, redrum},
+    {detalle_tipo::ventanilla, ventanilla},
+    {detalle_tipo::cartel_sesos, cartel_sesos},
+    {detalle_tipo::cartel_cumple, cartel_cumple},
+};
+
 }  // namespace
 
 unsigned semilla_de(const caja& c) { return static_cast<unsigned>(c.x0 * 7919 + c.y0 * 104729); }
@@ -603,44 +635,12 @@ void pinta_hueco(lienzo& l, const hueco& h) {
   }
 }
 
-bool pinta_en_pared(lienzo& l, const detalle& d) {
-  const caja& c = d.donde;
-  switch (d.tipo) {
-    case detalle_tipo::cartel: cartel(l, c); return true;
-    case detalle_tipo::chiste: chiste(l, c); return true;
-    case detalle_tipo::cuadro: cuadro(l, c); return true;
-    case detalle_tipo::cuadro_beicon: cuadro_beicon(l, c); return true;
-    case detalle_tipo::cuadro_retrete: cuadro_retrete(l, c); return true;
-    case detalle_tipo::cuadro_resplandor: cuadro_resplandor(l, c); return true;
-    case detalle_tipo::diploma: diploma(l, c); return true;
-    case detalle_tipo::nota: nota(l, c); return true;
-    case detalle_tipo::foto: foto(l, c); return true;
-    case detalle_tipo::calendario: calendario(l, c); return true;
-    case detalle_tipo::diagrama: diagrama(l, c); return true;
-    case detalle_tipo::tablon: tablon(l, c); return true;
-    case detalle_tipo::pintada: pintada(l, c); return true;
-    case detalle_tipo::manchas: manchas(l, c); return true;
-    case detalle_tipo::altavoz: altavoz(l, c); return true;
-    case detalle_tipo::rejilla_altavoz: rejilla_altavoz(l, c); return true;
-    case detalle_tipo::pantalla: pantalla(l, c); return true;
-    case detalle_tipo::reja: reja(l, c); return true;
-    case detalle_tipo::aviso: aviso(l, c); return true;
-    case detalle_tipo::telefono: telefono(l, c); return true;
-    case detalle_tipo::agujero: agujero(l, c); return true;
-    case detalle_tipo::ventana_lateral: ventana_lateral(l, c); return true;
-    case detalle_tipo::tuberia: tuberia(l, c); return true;
-    case detalle_tipo::reloj_pared: reloj_pared(l, c); return true;
-    case detalle_tipo::estante: estante(l, c); return true;
-    case detalle_tipo::redrum: redrum(l, c); return true;
-    case detalle_tipo::ventanilla: ventanilla(l, c); return true;
-    case detalle_tipo::cartel_sesos: cartel_sesos(l, c); return true;
-    case detalle_tipo::cartel_cumple: cartel_cumple(l, c); return true;
-    default: return false;
-  }
-}
+std::span<const pintor_de_detalle> pintores_en_pared() { return PINTORES; }
 
 void pinta_detalle(lienzo& l, const detalle& d) {
-  if (pinta_en_pared(l, d) || pinta_mueble(l, d) || pinta_cachivache(l, d) || pinta_de_fuera(l, d)) return;
+  for (const auto pintores : {pintores_en_pared(), pintores_muebles(), pintores_cachivaches(), pintores_de_fuera()})
+    for (const pintor_de_detalle& p : pintores)
+      if (p.tipo == d.tipo) return p.pinta(l, d.donde);
   throw fallo("Nadie sabe pintar un detalle de la vista " + std::to_string(d.vista));
 }
 

@@ -175,6 +175,13 @@ void arbustos(lienzo& l) {
   }
 }
 
+constexpr pintor_de_detalle PINTORES[]{
+    {detalle_tipo::cartel_vigilante, cartel_vigilante},
+    {detalle_tipo::valla, valla},
+    {detalle_tipo::piedras, piedra},
+    {detalle_tipo::parada, parada},
+};
+
 }  // namespace
 
 void cielo_nocturno(lienzo& l, const caja& c, int estrellas_desde, unsigned semilla) {
@@ -290,14 +297,6 @@ void pinta_panel(lienzo& l, const sala& s) {
     for (const int y : {marco.y0 + 4, marco.y1 - 6}) l.rectangulo(caja::de(x, y, 2, 2), GRIS_OSCURO);  // screws
 }
 
-bool pinta_de_fuera(lienzo& l, const detalle& d) {
-  switch (d.tipo) {
-    case detalle_tipo::cartel_vigilante: cartel_vigilante(l, d.donde); return true;
-    case detalle_tipo::valla: valla(l, d.donde); return true;
-    case detalle_tipo::piedras: piedra(l, d.donde); return true;
-    case detalle_tipo::parada: parada(l, d.donde); return true;
-    default: return false;
-  }
-}
+std::span<const pintor_de_detalle> pintores_de_fuera() { return PINTORES; }
 
 }  // namespace genera::mundo

@@ -202,29 +202,27 @@ void secador(lienzo& l, const caja& c) {
   l.linea(c.x0 + 9, c.y1, c.x0 + 4, c.y1 + 1, NEGRO);  // the cord
 }
 
+constexpr pintor_de_detalle PINTORES[]{
+    {detalle_tipo::brazo, brazo},
+    {detalle_tipo::pierna, pierna},
+    {detalle_tipo::cubo_rubik, cubo_rubik},
+    {detalle_tipo::consola, consola},
+    {detalle_tipo::ropa, ropa},
+    {detalle_tipo::bidon, bidon},
+    {detalle_tipo::botellas, botellas},
+    {detalle_tipo::medalla, medalla},
+    {detalle_tipo::libros, libros},
+    {detalle_tipo::cartuchos, cartuchos},
+    {detalle_tipo::movil, movil},
+    {detalle_tipo::papel_higienico, papel_higienico},
+    {detalle_tipo::caja_herramientas, caja_herramientas},
+    {detalle_tipo::disquetes, disquetes},
+    {detalle_tipo::bate, bate},
+    {detalle_tipo::secador, secador},
+};
+
 }  // namespace
 
-bool pinta_cachivache(lienzo& l, const detalle& d) {
-  const caja& c = d.donde;
-  switch (d.tipo) {
-    case detalle_tipo::brazo: brazo(l, c); return true;
-    case detalle_tipo::pierna: pierna(l, c); return true;
-    case detalle_tipo::cubo_rubik: cubo_rubik(l, c); return true;
-    case detalle_tipo::consola: consola(l, c); return true;
-    case detalle_tipo::ropa: ropa(l, c); return true;
-    case detalle_tipo::bidon: bidon(l, c); return true;
-    case detalle_tipo::botellas: botellas(l, c); return true;
-    case detalle_tipo::medalla: medalla(l, c); return true;
-    case detalle_tipo::libros: libros(l, c); return true;
-    case detalle_tipo::cartuchos: cartuchos(l, c); return true;
-    case detalle_tipo::movil: movil(l, c); return true;
-    case detalle_tipo::papel_higienico: papel_higienico(l, c); return true;
-    case detalle_tipo::caja_herramientas: caja_herramientas(l, c); return true;
-    case detalle_tipo::disquetes: disquetes(l, c); return true;
-    case detalle_tipo::bate: bate(l, c); return true;
-    case detalle_tipo::secador: secador(l, c); return true;
-    default: return false;
-  }
-}
+std::span<const pintor_de_detalle> pintores_cachivaches() { return PINTORES; }
 
 }  // namespace genera::mundo

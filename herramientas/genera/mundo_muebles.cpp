@@ -500,48 +500,46 @@ void banco_trabajo(lienzo& l, const caja& c) {
   l.rectangulo({c.x0 + 30, c.y0 + 21, c.x0 + 44, c.y0 + 27}, GRIS_MEDIO);  // a toolbox below
 }
 
+constexpr pintor_de_detalle PINTORES[]{
+    {detalle_tipo::hueco_pulsador, hueco_pulsador},
+    {detalle_tipo::alfombra_oso, alfombra_oso},
+    {detalle_tipo::planta, planta},
+    {detalle_tipo::esqueleto, esqueleto},
+    {detalle_tipo::craneos, craneos},
+    {detalle_tipo::estanteria, estanteria},
+    {detalle_tipo::barril, barril},
+    {detalle_tipo::cajas, cajas},
+    {detalle_tipo::baul, baul},
+    {detalle_tipo::telarana, telarana},
+    {detalle_tipo::cocina, cocina},
+    {detalle_tipo::dispensador, dispensador},
+    {detalle_tipo::mostrador, mostrador},
+    {detalle_tipo::carne, [](lienzo& l, const caja& c) { bandeja(l, c, TEJA, ROJO_CLARO, VINO, true); }},
+    {detalle_tipo::verduras, [](lienzo& l, const caja& c) { bandeja(l, c, VERDE, VERDE_CLARO, OCRE, false); }},
+    {detalle_tipo::olla, olla},
+    {detalle_tipo::papelera, papelera},
+    {detalle_tipo::escritorio, escritorio},
+    {detalle_tipo::ordenador, ordenador},
+    {detalle_tipo::impresora, impresora},
+    {detalle_tipo::cactus, cactus},
+    {detalle_tipo::radio, radio},
+    {detalle_tipo::cafetera, cafetera},
+    {detalle_tipo::mesa, mesa},
+    {detalle_tipo::maquina_escribir, maquina_escribir},
+    {detalle_tipo::garrafa, garrafa},
+    {detalle_tipo::cama, cama},
+    {detalle_tipo::lavabo, lavabo},
+    {detalle_tipo::vater, vater},
+    {detalle_tipo::taquillas, taquillas},
+    {detalle_tipo::banco, banco},
+    {detalle_tipo::botonera, botonera},
+    {detalle_tipo::maquina_grande, maquina_grande},
+    {detalle_tipo::maquinaria, maquinaria},
+    {detalle_tipo::banco_trabajo, banco_trabajo},
+};
+
 }  // namespace
 
-bool pinta_mueble(lienzo& l, const detalle& d) {
-  const caja& c = d.donde;
-  switch (d.tipo) {
-    case detalle_tipo::hueco_pulsador: hueco_pulsador(l, c); return true;
-    case detalle_tipo::alfombra_oso: alfombra_oso(l, c); return true;
-    case detalle_tipo::planta: planta(l, c); return true;
-    case detalle_tipo::esqueleto: esqueleto(l, c); return true;
-    case detalle_tipo::craneos: craneos(l, c); return true;
-    case detalle_tipo::estanteria: estanteria(l, c); return true;
-    case detalle_tipo::barril: barril(l, c); return true;
-    case detalle_tipo::cajas: cajas(l, c); return true;
-    case detalle_tipo::baul: baul(l, c); return true;
-    case detalle_tipo::telarana: telarana(l, c); return true;
-    case detalle_tipo::cocina: cocina(l, c); return true;
-    case detalle_tipo::dispensador: dispensador(l, c); return true;
-    case detalle_tipo::mostrador: mostrador(l, c); return true;
-    case detalle_tipo::carne: bandeja(l, c, TEJA, ROJO_CLARO, VINO, true); return true;
-    case detalle_tipo::verduras: bandeja(l, c, VERDE, VERDE_CLARO, OCRE, false); return true;
-    case detalle_tipo::olla: olla(l, c); return true;
-    case detalle_tipo::papelera: papelera(l, c); return true;
-    case detalle_tipo::escritorio: escritorio(l, c); return true;
-    case detalle_tipo::ordenador: ordenador(l, c); return true;
-    case detalle_tipo::impresora: impresora(l, c); return true;
-    case detalle_tipo::cactus: cactus(l, c); return true;
-    case detalle_tipo::radio: radio(l, c); return true;
-    case detalle_tipo::cafetera: cafetera(l, c); return true;
-    case detalle_tipo::mesa: mesa(l, c); return true;
-    case detalle_tipo::maquina_escribir: maquina_escribir(l, c); return true;
-    case detalle_tipo::garrafa: garrafa(l, c); return true;
-    case detalle_tipo::cama: cama(l, c); return true;
-    case detalle_tipo::lavabo: lavabo(l, c); return true;
-    case detalle_tipo::vater: vater(l, c); return true;
-    case detalle_tipo::taquillas: taquillas(l, c); return true;
-    case detalle_tipo::banco: banco(l, c); return true;
-    case detalle_tipo::botonera: botonera(l, c); return true;
-    case detalle_tipo::maquina_grande: maquina_grande(l, c); return true;
-    case detalle_tipo::maquinaria: maquinaria(l, c); return true;
-    case detalle_tipo::banco_trabajo: banco_trabajo(l, c); return true;
-    default: return false;
-  }
-}
+std::span<const pintor_de_detalle> pintores_muebles() { return PINTORES; }
 
 }  // namespace genera::mundo

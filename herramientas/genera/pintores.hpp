@@ -20,11 +20,17 @@ void pinta_hueco(lienzo& l, const hueco& h);
 // Throws fallo for a kind of detail that no painter knows.
 void pinta_detalle(lienzo& l, const detalle& d);
 
-// The groups of detail painters, a file each; false when the kind is not theirs.
-bool pinta_en_pared(lienzo& l, const detalle& d);    // detalles.cpp: posters, notes, fittings
-bool pinta_mueble(lienzo& l, const detalle& d);      // mundo_muebles.cpp: furniture, machines
-bool pinta_cachivache(lienzo& l, const detalle& d);  // mundo_cachivaches.cpp: small things
-bool pinta_de_fuera(lienzo& l, const detalle& d);    // exterior.cpp: the start area's things
+// Who paints a kind of detail, filling the detail's box.
+struct pintor_de_detalle {
+  detalle_tipo tipo;
+  void (*pinta)(lienzo&, const caja&);
+};
+
+// The detail painters, a table per file.
+std::span<const pintor_de_detalle> pintores_en_pared();     // detalles.cpp: posters, notes, fittings
+std::span<const pintor_de_detalle> pintores_muebles();      // mundo_muebles.cpp: furniture, machines
+std::span<const pintor_de_detalle> pintores_cachivaches();  // mundo_cachivaches.cpp: small things
+std::span<const pintor_de_detalle> pintores_de_fuera();     // exterior.cpp: the start area's things
 
 // Shared pieces.
 void cielo_nocturno(lienzo& l, const caja& c, int estrellas_desde, unsigned semilla);
