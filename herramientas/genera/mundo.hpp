@@ -138,10 +138,8 @@ struct caja_de_sala {
 };
 caja_de_sala caja_de_sala_de(const sala& s);
 
-// On the painted floor, clear of the walls (the second form for a room whose box is known).
-bool sobre_el_suelo(const sala& s, punto p);
+// On the painted floor of the room whose box is c, clear of the walls.
 bool sobre_el_suelo(const sala& s, const caja_de_sala& c, punto p);
-bool es_pisable(punto p);                     // inside some walkable zone, on its floor
 
 // Throws fallo when the description breaks its own rules: a zone outside its view or
 // touching another, a point where the game puts a character that is not walkable, points of

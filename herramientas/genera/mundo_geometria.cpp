@@ -1,7 +1,5 @@
 // The shape of the rooms: door sizes, the perspective of the side walls and the painted
 // floor that the walkable zones are cut to.
-#include <algorithm>
-
 #include "herramientas/genera/mundo.hpp"
 #include "herramientas/genera/recurso.hpp"
 
@@ -66,18 +64,10 @@ caja_de_sala caja_de_sala_de(const sala& s) {
   return {s.area.x0 + s.lado_izq, s.area.x1 - s.lado_der, pendiente(s, true), pendiente(s, false), s.linea};
 }
 
-bool sobre_el_suelo(const sala& s, punto p) { return sobre_el_suelo(s, caja_de_sala_de(s), p); }
-
 bool sobre_el_suelo(const sala& s, const caja_de_sala& c, punto p) {
   if (s.tipo != forma::habitacion) return true;
   return p.y >= s.linea + HOLGURA_PARED && static_cast<float>(p.x) >= c.borde_izq(p.y) + HOLGURA_PARED &&
          static_cast<float>(p.x) <= c.borde_der(p.y) - HOLGURA_PARED - 1;
-}
-
-bool es_pisable(punto p) {
-  return std::any_of(zonas_pisables().begin(), zonas_pisables().end(), [&](const zona_pisable& z) {
-    return z.zona.contiene(p.x, p.y) && sobre_el_suelo(sala_de(z.vista), p);
-  });
 }
 
 const sala& sala_de(int vista) {
