@@ -18,9 +18,6 @@ tono elige(std::span<const tono> opciones, unsigned semilla, int cual = 0) {
   return opciones[static_cast<std::size_t>(ruido(cual, 0, semilla) * static_cast<float>(opciones.size()))];
 }
 
-int centro_x(const caja& c) { return (c.x0 + c.x1) / 2; }
-int centro_y(const caja& c) { return (c.y0 + c.y1) / 2; }
-
 // ---- Openings
 
 // A door set in the back wall: jambs and lintel around a dark recess, and a step at its foot.
@@ -430,7 +427,7 @@ void rotulo(lienzo& l, int x, int y, std::string_view texto, tono color, int esc
 void ventanilla(lienzo& l, const caja& c) {
   const caja letrero{c.x0, c.y0, c.x1, c.y0 + 15};
   bloque(l, letrero, MARINO, CELESTE, NOCHE_CLARA);
-  rotulo(l, (c.x0 + c.x1) / 2 - 27, letrero.y0 + 3, "VISITAS", BLANCO, 2);
+  rotulo(l, centro_x(c) - 27, letrero.y0 + 3, "VISITAS", BLANCO, 2);
   const caja frente{c.x0 + 2, letrero.y1 + 1, c.x1 - 2, c.y1 - 5};
   bloque(l, frente, MADERA, ARENA, TIERRA);
   for (int x = frente.x0 + 4; x < frente.x1 - 4; x += 8) l.linea_vertical(x, frente.y0 + 2, frente.y1 - 1, TIERRA);
@@ -446,7 +443,7 @@ void ventanilla(lienzo& l, const caja& c) {
 void cartel_cumple(lienzo& l, const caja& c) {
   papel(l, c, BLANCO);
   l.rectangulo({c.x0 + 2, c.y0 + 2, c.x1 - 2, c.y0 + 5}, MAGENTA);
-  const int cx = (c.x0 + c.x1) / 2, base = c.y0 + 17;
+  const int cx = centro_x(c), base = c.y0 + 17;
   l.rectangulo({cx - 7, base - 6, cx + 8, base}, PIEL);
   l.rectangulo({cx - 7, base - 6, cx + 8, base - 4}, MAGENTA_CLARO);
   l.linea_horizontal(cx - 8, cx + 9, base, GRIS_MEDIO);
@@ -462,7 +459,7 @@ void cartel_cumple(lienzo& l, const caja& c) {
 void cartel_sesos(lienzo& l, const caja& c) {
   papel(l, c, CREMA);
   l.rectangulo({c.x0 + 3, c.y0 + 3, c.x1 - 3, c.y0 + 8}, VINO);
-  const int cx = (c.x0 + c.x1) / 2, cy = c.y0 + 23;
+  const int cx = centro_x(c), cy = c.y0 + 23;
   l.elipse(cx, cy, 14, 10, TEJA);
   l.elipse(cx, cy - 1, 13, 9, ROJO_CLARO);
   l.elipse(cx, cy - 1, 12, 8, PIEL);

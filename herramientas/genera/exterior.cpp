@@ -126,7 +126,7 @@ void cartel_vigilante(lienzo& l, const caja& c) {
   l.rectangulo(c, NIEBLA);
   l.marco(c, ROJO);
   l.marco(c.encoge(1), ROJO);
-  const int cx = (c.x0 + c.x1) / 2;
+  const int cx = centro_x(c);
   l.circulo(cx, c.y0 + 12, 5, CARBON);
   l.rectangulo({cx - 7, c.y0 + 6, cx + 8, c.y0 + 8}, CARBON);
   l.poligono({{cx - 8, c.y1 - 4}, {cx + 9, c.y1 - 4}, {cx + 6, c.y0 + 18}, {cx - 5, c.y0 + 18}}, CARBON);
@@ -145,7 +145,7 @@ void valla(lienzo& l, const caja& c) {
 }
 
 void piedra(lienzo& l, const caja& c) {
-  const int cx = (c.x0 + c.x1) / 2, cy = (c.y0 + c.y1) / 2;
+  const int cx = centro_x(c), cy = centro_y(c);
   l.elipse(cx + 1, cy + 2, c.ancho() / 2, c.alto() / 2 - 1, NEGRO);
   l.elipse(cx, cy, c.ancho() / 2 - 1, c.alto() / 2 - 1, GRIS_OSCURO);
   l.elipse(cx - 3, cy - 2, c.ancho() / 3, c.alto() / 4, GRIS_MEDIO);
@@ -155,7 +155,7 @@ void piedra(lienzo& l, const caja& c) {
 
 // The flying-saucer stop: a pole with a round sign.
 void parada(lienzo& l, const caja& c) {
-  const int x = (c.x0 + c.x1) / 2, arriba = c.y0 + 8;
+  const int x = centro_x(c), arriba = c.y0 + 8;
   l.rectangulo({x - 1, arriba, x + 1, c.y1 - 1}, GRIS_MEDIO);
   l.linea_vertical(x - 1, arriba, c.y1 - 1, GRIS_CLARO);
   l.rectangulo({x - 4, c.y1 - 2, x + 4, c.y1}, PIZARRA);

@@ -12,8 +12,6 @@ namespace {
 
 using namespace paleta;
 
-int centro_x(const caja& c) { return (c.x0 + c.x1) / 2; }
-
 // Four legs under a top, seen from the front: the near pair at the ends, the far pair inset.
 void patas(lienzo& l, const caja& c, int desde, tono color) {
   for (const int x : {c.x0 + 1, c.x1 - 3}) l.rectangulo({x, desde, x + 2, c.y1}, color);

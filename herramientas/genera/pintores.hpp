@@ -40,5 +40,7 @@ void bombilla_de_pared(lienzo& l, int x, int y);
 // and right edge, and its shadow on what lies behind.
 void bloque(lienzo& l, const caja& c, paleta::tono cara, paleta::tono luz, paleta::tono sombra);
 unsigned semilla_de(const caja& c);
+inline int centro_x(const caja& c) { return (c.x0 + c.x1) / 2; }
+inline int centro_y(const caja& c) { return (c.y0 + c.y1) / 2; }
 
 }  // namespace genera::mundo
