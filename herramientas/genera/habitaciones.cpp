@@ -21,19 +21,13 @@ struct punto_de_sala {
 
 // Which surface a pixel shows. The side walls' top edges rise as fast as their feet fall.
 punto_de_sala clasifica(const sala& s, const caja_de_sala& c, int x, int y) {
-  const int alto = s.linea - s.techo;
-  const auto lateral = [&](float arriba, float abajo) -> punto_de_sala {
-    if (static_cast<float>(y) < arriba) return {parte::techo, 0};
-    if (static_cast<float>(y) >= abajo) return {parte::suelo, 0};
-    return {parte::lateral, (static_cast<float>(y) - arriba) / (abajo - arriba) * static_cast<float>(alto)};
-  };
-  if (x < c.esquina_izq) {
-    const float d = c.pie_izq(x) - static_cast<float>(s.linea);
-    return lateral(static_cast<float>(s.techo) - d, c.pie_izq(x));
-  }
-  if (x >= c.esquina_der) {
-    const float d = c.pie_der(x) - static_cast<float>(s.linea);
-    return lateral(static_cast<float>(s.techo) - d, c.pie_der(x));
+  if (x < c.esquina_izq || x >= c.esquina_der) {
+    const float abajo = x < c.esquina_izq ? c.pie_izq(x) : c.pie_der(x);
+    const float arriba = static_cast<float>(s.techo) - (abajo - static_cast<float>(s.linea));
+    const float fy = static_cast<float>(y);
+    if (fy < arriba) return {parte::techo, 0};
+    if (fy >= abajo) return {parte::suelo, 0};
+    return {parte::lateral, (fy - arriba) / (abajo - arriba) * static_cast<float>(s.linea - s.techo)};
   }
   if (y < s.techo) return {parte::techo, 0};
   if (y < s.linea) return {parte::fondo, static_cast<float>(y - s.techo)};
