@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "herramientas/genera/figuras.hpp"
+
 namespace genera::objetos {
 
 namespace {
@@ -25,8 +27,6 @@ const leyenda& la_leyenda() {
   return l;
 }
 
-bool opaco(const lienzo& l, int x, int y) { return l.lee(x, y).a != 0; }
-
 bool mismo_color(sf::Color a, sf::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 }  // namespace
@@ -45,15 +45,8 @@ void mapa(lienzo& l, int x, int y, std::initializer_list<std::string_view> filas
   l.dibujo(x, y, filas, la_leyenda());
 }
 
-void perfila(lienzo& l, sf::Color tinta) {
-  const lienzo antes = l;
-  const caja t = l.todo();
-  for (int y = t.y0; y < t.y1; ++y)
-    for (int x = t.x0; x < t.x1; ++x)
-      if (!opaco(antes, x, y) && (opaco(antes, x - 1, y) || opaco(antes, x + 1, y) || opaco(antes, x, y - 1) ||
-                                  opaco(antes, x, y + 1)))
-        l.punto(x, y, tinta);
-}
+// The same outline the characters wear.
+void perfila(lienzo& l, sf::Color tinta) { figuras::perfila(l, tinta); }
 
 void ilumina(lienzo& l, sf::Color tinta) {
   const lienzo antes = l;
