@@ -40,11 +40,12 @@ lienzo cara_de(const con_puerta& m, void (*pinta)(lienzo&), bool de_frente) {
   return cara;
 }
 
-lienzo dibuja_con_puerta(const con_puerta& m) {
+// The six frames, or only the closed and open ones for a piece whose swing the game draws.
+lienzo dibuja_con_puerta(const con_puerta& m, int cuadros = 6) {
   const lienzo frente = cara_de(m, m.cara, true), dorso = cara_de(m, m.dorso, false);
   const int cerrada = m.bisagra + (m.cierra_a_la_derecha ? m.ancho_hoja : -m.ancho_hoja);
   const auto lado_cerrado = [&](int libre) { return m.cierra_a_la_derecha ? libre > m.bisagra : libre < m.bisagra; };
-  return tira(m.ancho, m.alto, 6, [&](lienzo& l, int n) {
+  return tira(m.ancho, m.alto, cuadros, [&](lienzo& l, int n) {
     m.cuerpo(l);
     if (n == 0) {
       hoja_girada(l, frente, m.bisagra, cerrada, m.y_hoja, 0);
@@ -307,16 +308,8 @@ void contenedor_dorso(lienzo& l) {
   l.marco({10, 14, 24, 30}, GRIS_CLARO);
 }
 
-constexpr con_puerta CONTENEDOR{73, 80, ALTO_BISAGRA, 4, 35, 72, true, {1, 0},
-                                {{{62, 2}, {48, 4}, {31, 5}, {16, 3}}}, contenedor_cuerpo, contenedor_cara,
-                                contenedor_dorso};
-
-lienzo dibuja_contenedor() {
-  const lienzo seis = dibuja_con_puerta(CONTENEDOR);
-  lienzo dos(73 * 2, 80);
-  dos.copia(seis, caja::de(0, 0, 73 * 2, 80), 0, 0);
-  return dos;
-}
+constexpr con_puerta CONTENEDOR{73, 80, ALTO_BISAGRA, 4, 35, 72, true, {1, 0}, {}, contenedor_cuerpo,
+                                contenedor_cara, contenedor_dorso};
 
 // ---- The birthday jar on its sideboard. The lid is the box (4, 0, 35, 7) of frame 0 (the
 // lid sequence cuts it out); open, the lid lies on the sideboard on the right, where the lid
@@ -656,7 +649,7 @@ std::vector<pieza> piezas_muebles() {
       {"botiquin", 22, 53, 6, [] { return dibuja_con_puerta(BOTIQUIN); }},
       {"taquilla", 22, 53, 6, [] { return dibuja_con_puerta(TAQUILLA); }},
       {"armario", 73, 80, 6, [] { return dibuja_con_puerta(ARMARIO); }},
-      {"contenedor_traje", 73, 80, 2, dibuja_contenedor},
+      {"contenedor_traje", 73, 80, 2, [] { return dibuja_con_puerta(CONTENEDOR, 2); }},
       {"bote_cumpleanos", 65, 44, 2, dibuja_bote},
       {"mueble_bote", 100, 36, 1, dibuja_mueble_bote},
       {"pepsi", 79, 88, 1, dibuja_maquina_agua},
