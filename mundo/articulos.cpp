@@ -1,7 +1,6 @@
 #include "mundo/articulos.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/System/Sleep.hpp>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,6 +24,7 @@
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
 #include "secuencias/animacion.hpp"
+#include "secuencias/pasos.hpp"
 
 std::map<id_articulo, articulo*> articulos::map_articulos;
 tierra_esparcida* articulos::restos_tierra = nullptr;
@@ -675,23 +675,19 @@ bool giro_la_llave(sprite_plus& llave, bool cerrada) {
   llave.modo_animacion = cerrada ? AL_REVES_UNA_VEZ : UNA_VEZ;
   jugador& j = activo();
   giro_con_llave_inglesa brazos(llave, j);
-  const bool se_veia = j.sprite->visible;
-  j.sprite->visible = false;
-  ESCENA.inserta(&brazos, j.capa);
+  animacion::pasos::fin_secuencia fin;
+  fin.al_salir([&llave] { llave.modo_animacion = SIN_ANIMACION; });
+  fin.sustituye(*j.sprite, brazos, j.capa);
   audio::reproduzco_efecto(audio::sound_llave_paso);
+  // The wheel steps on the frame time, as in play.
+  const animacion::pasos::pasada pasada;
   RELOJ.restart();
-  while (!llave.animacion_terminada && WINDOW.isOpen() && !SALIDA_SOLICITADA) {
-    if (!animacion::procesa_eventos() || SALIDA_SOLICITADA) break;
+  while (!llave.animacion_terminada && animacion::pasos::sigue()) {
     DELTA_TIME = RELOJ.restart().asSeconds();
     llave.run();
-    ESCENA.dibuja();
-    sf::sleep(sf::milliseconds(8));
+    pasada.dibuja_escena();
+    pasada.duerme();
   }
-  ESCENA.elimina(&brazos);
-  j.sprite->visible = se_veia;
-  llave.modo_animacion = SIN_ANIMACION;
-  RELOJ.restart();
-  DELTA_TIME = 0.f;
   return llave.animacion_terminada;
 }
 
