@@ -37,7 +37,6 @@ constexpr tag_articulo CORDON = tag_articulo::cordon, MONEDA = tag_articulo::mon
 
 const sf::Vector2f SIN_COLOCAR{-1000.f, -1000.f};
 const sf::Vector2f POS_TIERRA{516.f, 677.f};  // the heap; the clods land around it
-constexpr int CAPA_MOCHILA = 10050;           // where combined and stored items wait
 constexpr float ALTO_ZONA_JUEGO = 175.f;      // interface rows above the bottom bar
 
 // How an item's first layer is found.
@@ -155,7 +154,7 @@ int capa_de(const fila_articulo& f, const articulo& a) {
     case regla_capa::pie:
       return capa_del_pie(*a.sprite);
     case regla_capa::mochila:
-      return CAPA_MOCHILA;
+      return mochilas::CAPA_EN_MOCHILA;
     case regla_capa::contenedor:
       return articulos::map_articulos.at(f.capa.contenedor)->capa + 1;
     case regla_capa::estante:
