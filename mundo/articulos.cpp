@@ -1,7 +1,6 @@
 #include "mundo/articulos.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/System/Sleep.hpp>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,6 +24,7 @@
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
 #include "secuencias/animacion.hpp"
+#include "secuencias/pasos.hpp"
 
 std::map<id_articulo, articulo*> articulos::map_articulos;
 tierra_esparcida* articulos::restos_tierra = nullptr;
@@ -37,7 +37,6 @@ constexpr tag_articulo CORDON = tag_articulo::cordon, MONEDA = tag_articulo::mon
 
 const sf::Vector2f SIN_COLOCAR{-1000.f, -1000.f};
 const sf::Vector2f POS_TIERRA{516.f, 677.f};  // the heap; the clods land around it
-constexpr int CAPA_MOCHILA = 10050;           // where combined and stored items wait
 constexpr float ALTO_ZONA_JUEGO = 175.f;      // interface rows above the bottom bar
 
 // How an item's first layer is found.
@@ -155,7 +154,7 @@ int capa_de(const fila_articulo& f, const articulo& a) {
     case regla_capa::pie:
       return capa_del_pie(*a.sprite);
     case regla_capa::mochila:
-      return CAPA_MOCHILA;
+      return mochilas::CAPA_EN_MOCHILA;
     case regla_capa::contenedor:
       return articulos::map_articulos.at(f.capa.contenedor)->capa + 1;
     case regla_capa::estante:
@@ -675,23 +674,19 @@ bool giro_la_llave(sprite_plus& llave, bool cerrada) {
   llave.modo_animacion = cerrada ? AL_REVES_UNA_VEZ : UNA_VEZ;
   jugador& j = activo();
   giro_con_llave_inglesa brazos(llave, j);
-  const bool se_veia = j.sprite->visible;
-  j.sprite->visible = false;
-  ESCENA.inserta(&brazos, j.capa);
+  animacion::pasos::fin_secuencia fin;
+  fin.al_salir([&llave] { llave.modo_animacion = SIN_ANIMACION; });
+  fin.sustituye(*j.sprite, brazos, j.capa);
   audio::reproduzco_efecto(audio::sound_llave_paso);
+  // The wheel steps on the frame time, as in play.
+  const animacion::pasos::pasada pasada;
   RELOJ.restart();
-  while (!llave.animacion_terminada && WINDOW.isOpen() && !SALIDA_SOLICITADA) {
-    if (!animacion::procesa_eventos() || SALIDA_SOLICITADA) break;
+  while (!llave.animacion_terminada && animacion::pasos::sigue()) {
     DELTA_TIME = RELOJ.restart().asSeconds();
     llave.run();
-    ESCENA.dibuja();
-    sf::sleep(sf::milliseconds(8));
+    pasada.dibuja_escena();
+    pasada.duerme();
   }
-  ESCENA.elimina(&brazos);
-  j.sprite->visible = se_veia;
-  llave.modo_animacion = SIN_ANIMACION;
-  RELOJ.restart();
-  DELTA_TIME = 0.f;
   return llave.animacion_terminada;
 }
 

@@ -14,8 +14,7 @@ std::map<id_jugador, mochila*> mochilas::map_mochilas;
 
 namespace {
 
-constexpr int CAPA_MOCHILA = 10000;
-constexpr int CAPA_EN_MOCHILA = 10050;  // items inside, over the squares
+using mochilas::CAPA_EN_MOCHILA;
 constexpr int CAPA_ARRASTRADO = 20000;  // the item following the mouse
 constexpr float PASO_HUECO = 19.f;      // from one slot to the next
 constexpr float LADO_HUECO = 18.f;
@@ -272,7 +271,7 @@ void mochilas::creo() {
     map_mochilas[p] = m;
     if (p == id_jugador::einstein) {
       m->abro();
-      ESCENA.inserta(m, CAPA_MOCHILA);
+      ESCENA.inserta(m, mochilas::CAPA_MOCHILA);
     } else {
       m->cierro();
     }

@@ -66,6 +66,8 @@ class mochila : public dibujable {
 };
 
 namespace mochilas {
+inline constexpr int CAPA_MOCHILA = 10000;     // the open backpack's squares
+inline constexpr int CAPA_EN_MOCHILA = 10050;  // items inside, over the squares
 extern std::map<id_jugador, mochila*> map_mochilas;
 void creo();
 }
