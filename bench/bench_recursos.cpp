@@ -3,8 +3,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/medida.hpp"
 #include "motor/recursos.hpp"
 
 namespace {
@@ -59,20 +58,6 @@ buffer suelo(const char* ruta) {
   if (!bien) throw std::runtime_error("No se puede descifrar");
   plano.largo = static_cast<std::size_t>(parte + final);
   return plano;
-}
-
-template <class Trabajo>
-double milisegundos(Trabajo&& trabajo) {
-  const auto inicio = std::chrono::steady_clock::now();
-  trabajo();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
-      .count();
-}
-
-double mediana(std::vector<double> tiempos) {
-  const auto medio = tiempos.begin() + static_cast<std::ptrdiff_t>(tiempos.size() / 2);
-  std::nth_element(tiempos.begin(), medio, tiempos.end());
-  return *medio;
 }
 
 }  // namespace

@@ -4,13 +4,12 @@
 // run it under tests/con_xvfb.sh.
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Context.hpp>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 
+#include "bench/medida.hpp"
 #include "motor/recursos.hpp"
 #include "motor/texturas.hpp"
 
@@ -18,19 +17,6 @@ namespace {
 
 constexpr int VUELTAS = 7;
 constexpr double OBJETIVO = 1.3;
-
-template <class Trabajo>
-double milisegundos(Trabajo&& trabajo) {
-  const auto inicio = std::chrono::steady_clock::now();
-  trabajo();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-}
-
-double mediana(std::vector<double> tiempos) {
-  const auto medio = tiempos.begin() + static_cast<std::ptrdiff_t>(tiempos.size() / 2);
-  std::nth_element(tiempos.begin(), medio, tiempos.end());
-  return *medio;
-}
 
 // Decodes each picture once and returns the bytes of pixels decoded. A picture missing from
 // the pack is skipped, as the game goes on without it.

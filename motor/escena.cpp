@@ -17,11 +17,13 @@ escena_juego ESCENA;
 
 namespace {
 
-void pon_vista(const dibujable& d) { WINDOW.setView(d.interfaz ? VISTA_INTERFAZ : VISTA_JUEGO); }
+void pon_vista(const dibujable& d) { WINDOW.setView(vista_de(d)); }
 
 void avisa_nulo(int capa) { std::cerr << "Error puntero al grafico nulo en la capa" << capa << '\n'; }
 
 }  // namespace
+
+const sf::View& vista_de(const dibujable& d) { return d.interfaz ? VISTA_INTERFAZ : VISTA_JUEGO; }
 
 void escena_juego::inserta(dibujable* d) { inserta(d, 0); }
 

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/View.hpp>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,6 +22,9 @@ class dibujable {
   bool capa_cambiada = false;
   bool sin_run = false;     // draw-only
 };
+
+// The view an element is run, drawn and hit-tested under: VISTA_INTERFAZ or VISTA_JUEGO.
+const sf::View& vista_de(const dibujable& d);
 
 class escena_juego {
  public:

@@ -23,10 +23,6 @@ bool siguiente_evento(sf::Event& e) {
   return WINDOW.pollEvent(e);
 }
 
-bool es_boton_izdo(const sf::Event& e, sf::Event::EventType tipo) {
-  return e.type == tipo && e.mouseButton.button == sf::Mouse::Left;
-}
-
 bool* flag_flecha(sf::Keyboard::Key tecla) {
   switch (tecla) {
     case sf::Keyboard::Up: return &TECLA_ARRIBA;
@@ -57,6 +53,10 @@ bool leo_evento_ventana(sf::Event& e) {
       break;
   }
   return true;
+}
+
+bool eventos::es_boton_izdo(const sf::Event& e, sf::Event::EventType tipo) {
+  return e.type == tipo && e.mouseButton.button == sf::Mouse::Left;
 }
 
 bool eventos::lee_evento_fotograma(sf::Event& e, bool& pulsado) {

@@ -10,6 +10,9 @@ bool leo_evento_ventana(sf::Event& e);
 
 namespace eventos {
 
+// A left-button event of that type (MouseButtonPressed or MouseButtonReleased).
+bool es_boton_izdo(const sf::Event& e, sf::Event::EventType tipo);
+
 // The main loop's reading of one frame: as leo_evento_ventana, but a left-button release that
 // follows a left press of the same frame is kept back for the next read, so the frame's
 // handlers see the press. A touchpad tap brings both at once and would otherwise be lost.

@@ -464,7 +464,7 @@ void sprite_plus::set_invisible() { sprite.setColor(sf::Color(255, 255, 255, 0))
 
 bool sprite_plus::raton_encima() {
   if (!visible) return false;
-  const sf::View& v = interfaz ? VISTA_INTERFAZ : VISTA_JUEGO;
+  const sf::View& v = vista_de(*this);
   WINDOW.setView(v);
   return Collision::singlePixelTest(sprite, WINDOW.mapPixelToCoords(raton::posicion_ventana(), v), 0);
 }
