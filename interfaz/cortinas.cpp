@@ -2,12 +2,9 @@
 
 #include "motor/globales.hpp"
 #include "motor/video.hpp"
+#include "secuencias/animacion.hpp"
 
-namespace {
-
-bool sigue_abierta() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
-
-}  // namespace
+using animacion::sigue_abierta;
 
 void cortinas::creo() {}
 

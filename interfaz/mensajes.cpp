@@ -24,6 +24,8 @@ bool mensajes::mensaje_flotando = false;
 id_mensaje mensajes::id_mensaje_flotante = id_mensaje::ninguno;
 std::function<void(mensajes::efecto)> mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
 
+using animacion::sigue_abierta;
+
 namespace {
 
 constexpr int CAPA_CORTINA = 20099;
@@ -34,8 +36,6 @@ constexpr int CAPA_BOTONES = 20303;
 constexpr float MARGEN_ETIQUETA = 2.f;
 const sf::Vector2f DESPLAZAMIENTO_ETIQUETA(7.f, 8.f);
 const sf::Vector2f CENTRO_INTERFAZ(160.f, 100.f);
-
-bool sigue_abierta() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
 
 mensaje* busca(id_mensaje id) {
   mensajes::creo();
@@ -311,12 +311,6 @@ void coloca_pregunta(mensaje& m, std::array<boton*, 2> botones) {
   }
 }
 
-void descarta_eventos_pendientes() {
-  sf::Event e;
-  while (leo_evento_ventana(e))
-    if (e.type == sf::Event::Closed) solicita_salida();
-}
-
 // Reads this pass's events; the answer once a press and its release fell on the same button.
 std::optional<int> lee_respuesta(std::array<boton*, 2> botones, boton*& pulsado) {
   sf::Event e;
@@ -371,7 +365,7 @@ int mensajes::respuesta_si_no(id_mensaje id) {
 
   ESCENA.inserta(&cortina, CAPA_CORTINA_PREGUNTA);
   coloca_pregunta(m, botones);
-  descarta_eventos_pendientes();
+  animacion::descarta_eventos();
   RELOJ.restart();
   boton* pulsado = nullptr;
   int respuesta = 2;

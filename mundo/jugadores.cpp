@@ -1,6 +1,5 @@
 #include "mundo/jugadores.hpp"
 
-#include <SFML/Window/Event.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +12,6 @@
 #include "motor/audio.hpp"
 #include "motor/colision.hpp"
 #include "motor/cronometro.hpp"
-#include "motor/eventos.hpp"
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
 #include "motor/shaders.hpp"
@@ -41,6 +39,7 @@ sprite_plus* soldado_water = nullptr;
 namespace {
 
 using namespace jugadores;
+using animacion::sigue_abierta;
 
 constexpr float TOLERANCIA_LLEGADA = 5.f;
 constexpr float TOLERANCIA_SITIO = 0.01f;  // the side-step on entering lands exactly
@@ -93,8 +92,6 @@ bool es_prisionero(id_jugador id) {
   return std::find(std::begin(PRISIONEROS), std::end(PRISIONEROS), id) != std::end(PRISIONEROS);
 }
 
-bool sigue_abierta() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
-
 void limpia_clics() { CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false; }
 
 // The entry of a family's map, or null.
@@ -111,13 +108,6 @@ mochila* mochila_de(id_jugador id) { return busca_en(mochilas::map_mochilas, id)
 bool lleva(id_jugador id, id_articulo a) {
   const mochila* m = mochila_de(id);
   return m != nullptr && m->contiene(a);
-}
-
-// Every waiting event is read; a close asks to quit.
-void lee_cierres() {
-  sf::Event e;
-  while (leo_evento_ventana(e))
-    if (e.type == sf::Event::Closed) solicita_salida();
 }
 
 // The pause between two blinks of the bench guard, from the C generator.
@@ -352,7 +342,7 @@ bool jugador::ir_a(sf::Vector2f p, float tolerancia) {
   bool llegado = false;
   // The walk itself advances in this character's run, with the rest of the world.
   while (WINDOW.isOpen()) {
-    lee_cierres();
+    animacion::descarta_eventos();
     if (!WINDOW.isOpen()) break;
     if (!sprite->moviendo_a_xy) {
       llegado = IGUAL_COORDENADAS(sprite->get_posicion(), p, tolerancia);
