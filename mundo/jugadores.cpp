@@ -102,7 +102,6 @@ typename M::mapped_type busca_en(const M& mapa, typename M::key_type id) {
 }
 
 jugador* busca(id_jugador id) { return busca_en(map_jugadores, id); }
-articulo* busca(id_articulo id) { return busca_en(articulos::map_articulos, id); }
 mochila* mochila_de(id_jugador id) { return busca_en(mochilas::map_mochilas, id); }
 
 bool lleva(id_jugador id, id_articulo a) {
@@ -121,12 +120,12 @@ bool pozo_ocupado() {
 }
 
 // The cat at rest in its corner of view 17; its picture hangs from its top-left corner.
-void gato_en_reposo(jugador& gato) {
+void gato_en_reposo(jugador& gato, sf::Vector2f esquina) {
   sprite_plus& s = *gato.sprite;
   s.set_origen_0();
   s.moviendo_a_xy = false;
   s.parar(true);
-  s.set_posicion(1613.f, 761.f);
+  s.set_posicion(esquina);
   s.set_vista_frente();
   s.modo_animacion = 3;
   s.periodo_frame = 1.f;
@@ -240,7 +239,7 @@ void jugador::set(id_jugador nuevo_id) {
   sprite->set_origen_pie();
   id = nuevo_id;
   // Nobody walks through the earth heap.
-  if (const articulo* tierra = busca(id_articulo::tierra); tierra != nullptr && tierra->sprite != nullptr)
+  if (const articulo* tierra = articulos::busca(id_articulo::tierra); tierra != nullptr && tierra->sprite != nullptr)
     sprite->inserta_obstaculo(tierra->sprite);
   sprite->moviendo_a_xy = false;
   sprite->destino = {0.f, 0.f};
@@ -314,7 +313,7 @@ void jugador::etiqueta_raton() {
     mensajes::muestro_mensaje_flotante(id_mensaje::hablar);
     return;
   }
-  const articulo* lata = busca(id_articulo::lata_sardinas_abierta);
+  const articulo* lata = articulos::busca(id_articulo::lata_sardinas_abierta);
   if (lata == nullptr || !lata->hecho) mensajes::muestro_mensaje_flotante(id_mensaje::mirar);
 }
 
@@ -373,9 +372,9 @@ bool jugador::acerco_para_interactuar(id_vista v, sf::Vector2f p, vista_sprite l
 }
 
 void jugador::cruzo_puerta(id_puerta d) {
-  const auto it = puertas::map_puertas.find(d);
-  if (d == id_puerta::ninguna || it == puertas::map_puertas.end()) return;
-  const puerta& destino = *it->second;
+  const puerta* p = busca_en(puertas::map_puertas, d);
+  if (d == id_puerta::ninguna || p == nullptr) return;
+  const puerta& destino = *p;
   const bool cambia = vista != destino.vista;
   sprite->moviendo_a_xy = false;
   // The well holds one prisoner at a time.
@@ -493,7 +492,7 @@ void jugador::tele_transporte(const atajo& a) {
   sprite->set_vista_frente();
   if (a.tunel) {
     if (ratas::rata_pasadizo != nullptr) ratas::rata_pasadizo->restauro_estado({200.f, 725.f}, false);
-    if (articulo* tierra = busca(id_articulo::tierra)) {
+    if (articulo* tierra = articulos::busca(id_articulo::tierra)) {
       tierra->hecho = false;
       tierra->set_es_visible(true);
     }
@@ -551,7 +550,7 @@ void creo() {
     if (f.id == id_jugador::vigilante_taquilla)
       j->sientate_en_banco_taquillas();
     else if (f.id == id_jugador::gato)
-      gato_en_reposo(*j);
+      gato_en_reposo(*j, f.posicion);
     else
       j->sprite->set_posicion(f.posicion);
     map_jugadores[f.id] = j;
