@@ -1,6 +1,5 @@
 #include "interfaz/cortinas.hpp"
 
-#include "motor/globales.hpp"
 #include "motor/video.hpp"
 #include "secuencias/animacion.hpp"
 

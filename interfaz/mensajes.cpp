@@ -12,7 +12,6 @@
 #include "motor/cronometro.hpp"
 #include "motor/eventos.hpp"
 #include "motor/globales.hpp"
-#include "motor/raton.hpp"
 #include "motor/recursos.hpp"
 #include "motor/video.hpp"
 #include "mundo/jugadores.hpp"

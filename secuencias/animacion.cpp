@@ -9,7 +9,6 @@
 #include "motor/globales.hpp"
 #include "motor/sprite.hpp"
 #include "motor/video.hpp"
-#include "motor/vistas.hpp"
 #include "mundo/articulos.hpp"
 #include "mundo/criaturas.hpp"
 #include "mundo/jugadores.hpp"
