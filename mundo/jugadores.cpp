@@ -131,6 +131,16 @@ void gato_en_reposo(jugador& gato, sf::Vector2f esquina) {
   s.periodo_frame = 1.f;
 }
 
+// Into view v at p, facing front and off any climb: a door's far side or a shortcut's point.
+void entra_en(jugador& j, id_vista v, sf::Vector2f p) {
+  vistas::cambio_vista(v);
+  j.vista = v;
+  j.sprite->set_posicion(p);
+  j.sprite->set_trepando(false);
+  j.actualiza_textura_trepar_zona_10();
+  j.sprite->set_vista_frente();
+}
+
 // ---- Making room on entering --------------------------------------------------------------
 
 struct sitio {
@@ -383,13 +393,8 @@ void jugador::cruzo_puerta(id_puerta d) {
     return;
   }
   if (cambia && !transicion_tv::apaga()) return;
-  vistas::cambio_vista(destino.vista);
-  vista = destino.vista;
+  entra_en(*this, destino.vista, destino.punto_acceso);
   a_oscuras();
-  sprite->set_posicion(destino.punto_acceso);
-  sprite->set_trepando(false);
-  actualiza_textura_trepar_zona_10();
-  sprite->set_vista_frente();
   if (cambia) dejo_sitio_al_entrar(false);
   sprite->set_vista();
   if (cambia) transicion_tv::enciende();
@@ -483,13 +488,8 @@ void jugador::tele_transporte(const atajo& a) {
   if (a.limpia_clics) limpia_clics();
   cortina::cierro(a.con_escena);
   if (a.tunel && !sigue_abierta()) return;
-  vistas::cambio_vista(a.vista);
-  vista = a.vista;
-  sprite->set_posicion(a.punto);
+  entra_en(*this, a.vista, a.punto);
   if (a.mira_luz_y_salida) a_oscuras();
-  sprite->set_trepando(false);
-  actualiza_textura_trepar_zona_10();
-  sprite->set_vista_frente();
   if (a.tunel) {
     if (ratas::rata_pasadizo != nullptr) ratas::rata_pasadizo->restauro_estado({200.f, 725.f}, false);
     if (articulo* tierra = articulos::busca(id_articulo::tierra)) {
