@@ -1,13 +1,9 @@
 #include "interfaz/cortinas.hpp"
 
-#include "motor/globales.hpp"
 #include "motor/video.hpp"
+#include "secuencias/animacion.hpp"
 
-namespace {
-
-bool sigue_abierta() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
-
-}  // namespace
+using animacion::sigue_abierta;
 
 void cortinas::creo() {}
 

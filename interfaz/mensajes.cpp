@@ -12,16 +12,18 @@
 #include "motor/cronometro.hpp"
 #include "motor/eventos.hpp"
 #include "motor/globales.hpp"
-#include "motor/raton.hpp"
 #include "motor/recursos.hpp"
 #include "motor/video.hpp"
 #include "mundo/jugadores.hpp"
 #include "secuencias/animacion.hpp"
+#include "secuencias/pasos.hpp"
 
 std::map<id_mensaje, mensaje*>& mensajes::map_mensajes = *new std::map<id_mensaje, mensaje*>;
 bool mensajes::mensaje_flotando = false;
 id_mensaje mensajes::id_mensaje_flotante = id_mensaje::ninguno;
 std::function<void(mensajes::efecto)> mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
+
+using animacion::sigue_abierta;
 
 namespace {
 
@@ -33,17 +35,6 @@ constexpr int CAPA_BOTONES = 20303;
 constexpr float MARGEN_ETIQUETA = 2.f;
 const sf::Vector2f DESPLAZAMIENTO_ETIQUETA(7.f, 8.f);
 const sf::Vector2f CENTRO_INTERFAZ(160.f, 100.f);
-
-bool sigue_abierta() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
-
-// Runs its action when the scope ends, also when an error passes through.
-template <class F>
-struct al_salir {
-  F f;
-  ~al_salir() { f(); }
-};
-template <class F>
-al_salir(F) -> al_salir<F>;
 
 mensaje* busca(id_mensaje id) {
   mensajes::creo();
@@ -74,6 +65,23 @@ void sonido_de(id_mensaje id) {
 void jugador_activo_parado() {
   if (jugador* j = jugadores::jugador_activo(); j != nullptr && j->sprite != nullptr)
     j->sprite->actualizo_a_parado();
+}
+
+// The game clock paused now; running again when r ends if it was running before.
+void pausa_crono(animacion::pasos::restauracion& r) {
+  if (!crono_juego::crono.esta_en_pausa()) r.al_salir([] { crono_juego::crono.continuo(); });
+  crono_juego::crono.pauso();
+}
+
+// A message full-screen: the clock paused, the label gone, m centred over the dimmed scene;
+// r takes both out and resumes the clock.
+void a_pantalla_completa(mensaje& m, cortina_ventana& cortina, animacion::pasos::restauracion& r) {
+  pausa_crono(r);
+  r.inserta(cortina, CAPA_CORTINA);
+  mensajes::elimino_mensaje_flotante();
+  m.set_centro();
+  m.interfaz = true;
+  r.inserta(m, CAPA_MENSAJE);
 }
 
 }  // namespace
@@ -232,23 +240,17 @@ void mensajes::creo() {
 void mensajes::muestro(id_mensaje id) {
   if (!sigue_abierta()) return;
   mensaje& m = busca_o_falla(id);
-  const bool estaba_en_pausa = crono_juego::crono.esta_en_pausa();
-  crono_juego::crono.pauso();
-  cortina_ventana cortina;
-  ESCENA.inserta(&cortina, CAPA_CORTINA);
-  elimino_mensaje_flotante();
-  m.set_centro();
-  m.interfaz = true;
-  ESCENA.inserta(&m, CAPA_MENSAJE);
-  sonido_de(id);
-  const bool epilogo = id == id_mensaje::final_vida_cotidiana;
-  if (epilogo) audio::musica_1.play();
-  animacion::espera_tecla_o_clic(epilogo ? sf::seconds(3.f) : sf::Time::Zero);
-  if (epilogo) audio::musica_1.stop();
-  ESCENA.elimina(&cortina);
-  RELOJ.restart();
-  ESCENA.elimina(&m);
-  if (!estaba_en_pausa) crono_juego::crono.continuo();
+  {
+    cortina_ventana cortina;
+    animacion::pasos::restauracion r;
+    a_pantalla_completa(m, cortina, r);
+    sonido_de(id);
+    const bool epilogo = id == id_mensaje::final_vida_cotidiana;
+    if (epilogo) audio::musica_1.play();
+    animacion::espera_tecla_o_clic(epilogo ? sf::seconds(3.f) : sf::Time::Zero);
+    if (epilogo) audio::musica_1.stop();
+  }
+  RELOJ.restart();  // DELTA_TIME stays: the next frame's step starts after the message
   jugador_activo_parado();
 }
 
@@ -308,12 +310,6 @@ void coloca_pregunta(mensaje& m, std::array<boton*, 2> botones) {
   }
 }
 
-void descarta_eventos_pendientes() {
-  sf::Event e;
-  while (leo_evento_ventana(e))
-    if (e.type == sf::Event::Closed) solicita_salida();
-}
-
 // Reads this pass's events; the answer once a press and its release fell on the same button.
 std::optional<int> lee_respuesta(std::array<boton*, 2> botones, boton*& pulsado) {
   sf::Event e;
@@ -354,24 +350,21 @@ int mensajes::respuesta_si_no(id_mensaje id) {
   if (ESCENA.contiene(&m)) throw std::invalid_argument("El mensaje de confirmación ya está en la escena");
 
   const estado_mensaje antes(m);
-  const bool estaba_en_pausa = crono_juego::crono.esta_en_pausa();
-  crono_juego::crono.pauso();
   cortina_ventana cortina;
-  const al_salir limpia{[&] {
+  animacion::pasos::fin_secuencia fin;
+  pausa_crono(fin);
+  fin.al_salir([&] {
     for (dibujable* d : {static_cast<dibujable*>(&si), static_cast<dibujable*>(&no),
                          static_cast<dibujable*>(&m), static_cast<dibujable*>(&cortina)})
       ESCENA.elimina(d);
     antes.restaura(m);
     CLIC_IZDO = SUELTO_BOTON_IZDO = false;
-    TECLA_DERECHA = TECLA_IZQUIERDA = TECLA_ABAJO = TECLA_ARRIBA = false;
-    if (!estaba_en_pausa) crono_juego::crono.continuo();
-    RELOJ.restart();
-    DELTA_TIME = 0.f;
-  }};
+    suelta_flechas();
+  });
 
   ESCENA.inserta(&cortina, CAPA_CORTINA_PREGUNTA);
   coloca_pregunta(m, botones);
-  descarta_eventos_pendientes();
+  animacion::descarta_eventos();
   RELOJ.restart();
   boton* pulsado = nullptr;
   int respuesta = 2;
@@ -392,24 +385,14 @@ int mensajes::respuesta_si_no(id_mensaje id) {
 int mensajes::confirmo_sobre_comentario(id_mensaje comentario, id_mensaje pregunta) {
   if (!sigue_abierta()) return 2;
   if (comentario == id_mensaje::ninguno) return respuesta_si_no(pregunta);
-  const bool estaba_en_pausa = crono_juego::crono.esta_en_pausa();
   mensaje& c = busca_o_falla(comentario);
   cortina_ventana cortina;
-  crono_juego::crono.pauso();
-  const al_salir limpia{[&] {
-    ESCENA.elimina(&c);
-    ESCENA.elimina(&cortina);
+  animacion::pasos::fin_secuencia fin;
+  fin.al_salir([] {
     ARRASTRANDO_SPRITE = SUELTO_BOTON_IZDO = CLIC_IZDO = false;
-    if (!estaba_en_pausa) crono_juego::crono.continuo();
-    RELOJ.restart();
-    DELTA_TIME = 0.f;
     jugador_activo_parado();
-  }};
-  elimino_mensaje_flotante();
-  ESCENA.inserta(&cortina, CAPA_CORTINA);
-  c.set_centro();
-  c.interfaz = true;
-  ESCENA.inserta(&c, CAPA_MENSAJE);
+  });
+  a_pantalla_completa(c, cortina, fin);
   SUELTO_BOTON_IZDO = CLIC_IZDO = false;
   animacion::espera_tecla_o_clic(sf::Time::Zero);
   ARRASTRANDO_SPRITE = SUELTO_BOTON_IZDO = CLIC_IZDO = false;

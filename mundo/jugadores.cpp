@@ -1,6 +1,5 @@
 #include "mundo/jugadores.hpp"
 
-#include <SFML/Window/Event.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +12,6 @@
 #include "motor/audio.hpp"
 #include "motor/colision.hpp"
 #include "motor/cronometro.hpp"
-#include "motor/eventos.hpp"
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
 #include "motor/shaders.hpp"
@@ -41,6 +39,7 @@ sprite_plus* soldado_water = nullptr;
 namespace {
 
 using namespace jugadores;
+using animacion::sigue_abierta;
 
 constexpr float TOLERANCIA_LLEGADA = 5.f;
 constexpr float TOLERANCIA_SITIO = 0.01f;  // the side-step on entering lands exactly
@@ -93,8 +92,6 @@ bool es_prisionero(id_jugador id) {
   return std::find(std::begin(PRISIONEROS), std::end(PRISIONEROS), id) != std::end(PRISIONEROS);
 }
 
-bool sigue_abierta() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
-
 void limpia_clics() { CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false; }
 
 // The entry of a family's map, or null.
@@ -105,19 +102,11 @@ typename M::mapped_type busca_en(const M& mapa, typename M::key_type id) {
 }
 
 jugador* busca(id_jugador id) { return busca_en(map_jugadores, id); }
-articulo* busca(id_articulo id) { return busca_en(articulos::map_articulos, id); }
 mochila* mochila_de(id_jugador id) { return busca_en(mochilas::map_mochilas, id); }
 
 bool lleva(id_jugador id, id_articulo a) {
   const mochila* m = mochila_de(id);
   return m != nullptr && m->contiene(a);
-}
-
-// Every waiting event is read; a close asks to quit.
-void lee_cierres() {
-  sf::Event e;
-  while (leo_evento_ventana(e))
-    if (e.type == sf::Event::Closed) solicita_salida();
 }
 
 // The pause between two blinks of the bench guard, from the C generator.
@@ -131,15 +120,25 @@ bool pozo_ocupado() {
 }
 
 // The cat at rest in its corner of view 17; its picture hangs from its top-left corner.
-void gato_en_reposo(jugador& gato) {
+void gato_en_reposo(jugador& gato, sf::Vector2f esquina) {
   sprite_plus& s = *gato.sprite;
   s.set_origen_0();
   s.moviendo_a_xy = false;
   s.parar(true);
-  s.set_posicion(1613.f, 761.f);
+  s.set_posicion(esquina);
   s.set_vista_frente();
   s.modo_animacion = 3;
   s.periodo_frame = 1.f;
+}
+
+// Into view v at p, facing front and off any climb: a door's far side or a shortcut's point.
+void entra_en(jugador& j, id_vista v, sf::Vector2f p) {
+  vistas::cambio_vista(v);
+  j.vista = v;
+  j.sprite->set_posicion(p);
+  j.sprite->set_trepando(false);
+  j.actualiza_textura_trepar_zona_10();
+  j.sprite->set_vista_frente();
 }
 
 // ---- Making room on entering --------------------------------------------------------------
@@ -250,7 +249,7 @@ void jugador::set(id_jugador nuevo_id) {
   sprite->set_origen_pie();
   id = nuevo_id;
   // Nobody walks through the earth heap.
-  if (const articulo* tierra = busca(id_articulo::tierra); tierra != nullptr && tierra->sprite != nullptr)
+  if (const articulo* tierra = articulos::busca(id_articulo::tierra); tierra != nullptr && tierra->sprite != nullptr)
     sprite->inserta_obstaculo(tierra->sprite);
   sprite->moviendo_a_xy = false;
   sprite->destino = {0.f, 0.f};
@@ -324,7 +323,7 @@ void jugador::etiqueta_raton() {
     mensajes::muestro_mensaje_flotante(id_mensaje::hablar);
     return;
   }
-  const articulo* lata = busca(id_articulo::lata_sardinas_abierta);
+  const articulo* lata = articulos::busca(id_articulo::lata_sardinas_abierta);
   if (lata == nullptr || !lata->hecho) mensajes::muestro_mensaje_flotante(id_mensaje::mirar);
 }
 
@@ -352,7 +351,7 @@ bool jugador::ir_a(sf::Vector2f p, float tolerancia) {
   bool llegado = false;
   // The walk itself advances in this character's run, with the rest of the world.
   while (WINDOW.isOpen()) {
-    lee_cierres();
+    animacion::descarta_eventos();
     if (!WINDOW.isOpen()) break;
     if (!sprite->moviendo_a_xy) {
       llegado = IGUAL_COORDENADAS(sprite->get_posicion(), p, tolerancia);
@@ -383,9 +382,9 @@ bool jugador::acerco_para_interactuar(id_vista v, sf::Vector2f p, vista_sprite l
 }
 
 void jugador::cruzo_puerta(id_puerta d) {
-  const auto it = puertas::map_puertas.find(d);
-  if (d == id_puerta::ninguna || it == puertas::map_puertas.end()) return;
-  const puerta& destino = *it->second;
+  const puerta* p = busca_en(puertas::map_puertas, d);
+  if (d == id_puerta::ninguna || p == nullptr) return;
+  const puerta& destino = *p;
   const bool cambia = vista != destino.vista;
   sprite->moviendo_a_xy = false;
   // The well holds one prisoner at a time.
@@ -394,13 +393,8 @@ void jugador::cruzo_puerta(id_puerta d) {
     return;
   }
   if (cambia && !transicion_tv::apaga()) return;
-  vistas::cambio_vista(destino.vista);
-  vista = destino.vista;
+  entra_en(*this, destino.vista, destino.punto_acceso);
   a_oscuras();
-  sprite->set_posicion(destino.punto_acceso);
-  sprite->set_trepando(false);
-  actualiza_textura_trepar_zona_10();
-  sprite->set_vista_frente();
   if (cambia) dejo_sitio_al_entrar(false);
   sprite->set_vista();
   if (cambia) transicion_tv::enciende();
@@ -494,16 +488,11 @@ void jugador::tele_transporte(const atajo& a) {
   if (a.limpia_clics) limpia_clics();
   cortina::cierro(a.con_escena);
   if (a.tunel && !sigue_abierta()) return;
-  vistas::cambio_vista(a.vista);
-  vista = a.vista;
-  sprite->set_posicion(a.punto);
+  entra_en(*this, a.vista, a.punto);
   if (a.mira_luz_y_salida) a_oscuras();
-  sprite->set_trepando(false);
-  actualiza_textura_trepar_zona_10();
-  sprite->set_vista_frente();
   if (a.tunel) {
     if (ratas::rata_pasadizo != nullptr) ratas::rata_pasadizo->restauro_estado({200.f, 725.f}, false);
-    if (articulo* tierra = busca(id_articulo::tierra)) {
+    if (articulo* tierra = articulos::busca(id_articulo::tierra)) {
       tierra->hecho = false;
       tierra->set_es_visible(true);
     }
@@ -561,7 +550,7 @@ void creo() {
     if (f.id == id_jugador::vigilante_taquilla)
       j->sientate_en_banco_taquillas();
     else if (f.id == id_jugador::gato)
-      gato_en_reposo(*j);
+      gato_en_reposo(*j, f.posicion);
     else
       j->sprite->set_posicion(f.posicion);
     map_jugadores[f.id] = j;

@@ -9,7 +9,6 @@
 #include "motor/globales.hpp"
 #include "motor/sprite.hpp"
 #include "motor/video.hpp"
-#include "motor/vistas.hpp"
 #include "mundo/articulos.hpp"
 #include "mundo/criaturas.hpp"
 #include "mundo/jugadores.hpp"
@@ -23,6 +22,8 @@ dibujable* titulo_inicio = nullptr;
 dibujable* creditos_inicio = nullptr;
 bool clic_correo_pulsado = false;
 
+bool sigue_abierta() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
+
 bool procesa_eventos() {
   sf::Event e;
   while (leo_evento_ventana(e)) {
@@ -32,6 +33,12 @@ bool procesa_eventos() {
     }
   }
   return WINDOW.isOpen();
+}
+
+void descarta_eventos() {
+  sf::Event e;
+  while (leo_evento_ventana(e))
+    if (e.type == sf::Event::Closed) solicita_salida();
 }
 
 namespace {
@@ -92,22 +99,22 @@ bool lee_eventos_espera(bool listo, bool estricto, pulsacion& pulsado) {
 void espera_tecla_o_clic(sf::Time minimo) { espera_tecla_o_clic(minimo, nullptr); }
 
 void espera_tecla_o_clic(sf::Time minimo, rata* r) {
-  if (SALIDA_SOLICITADA || !WINDOW.isOpen()) return;
+  if (!sigue_abierta()) return;
   const bool estricto = minimo > sf::Time::Zero || creditos_inicio != nullptr;
   if (estricto) {
     WINDOW.setKeyRepeatEnabled(false);
     // Presses made before the credits appeared do not count.
     if (creditos_inicio != nullptr) procesa_eventos();
-    if (WINDOW.isOpen() && !SALIDA_SOLICITADA) ESCENA.dibuja();
+    if (sigue_abierta()) ESCENA.dibuja();
   }
 
   sf::Clock desde_inicio;
   sf::Clock reloj_paso;
   pulsacion pulsado;
-  while (WINDOW.isOpen() && !SALIDA_SOLICITADA) {
+  while (sigue_abierta()) {
     const bool listo = desde_inicio.getElapsedTime() >= minimo;
     if (lee_eventos_espera(listo, estricto, pulsado)) break;
-    if (!WINDOW.isOpen() || SALIDA_SOLICITADA) break;
+    if (!sigue_abierta()) break;
     if (platillo_inicio != nullptr) {
       DELTA_TIME = paso_acotado(reloj_paso);
       actualiza_ovni_inicio();
@@ -135,17 +142,17 @@ bool inicio() {
   return WINDOW.isOpen();
 }
 
-bool aviso_embarque() { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
+bool aviso_embarque() { return sigue_abierta(); }
 void final() {}
 
 void muevo_piedra(jugador&, articulo&) { articulos::abro(id_articulo::piedra); }
 void abro_jaula(jugador&) { articulos::abro(id_articulo::jaula_mando); }
 void rompo_espejo(jugador&) { articulos::abro(id_articulo::espejo_lavabo); }
-bool saco_cordon(jugador&, const articulo&) { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
+bool saco_cordon(jugador&, const articulo&) { return sigue_abierta(); }
 bool giro_puerta_mueble(sprite_plus&, int, std::span<sprite_plus* const>, const std::array<sf::Vector2<int>, 4>&,
                         bool) {
-  return WINDOW.isOpen() && !SALIDA_SOLICITADA;
+  return sigue_abierta();
 }
-bool quito_tapa_bote(articulo&) { return WINDOW.isOpen() && !SALIDA_SOLICITADA; }
+bool quito_tapa_bote(articulo&) { return sigue_abierta(); }
 
 }  // namespace animacion

@@ -26,8 +26,13 @@ extern dibujable* titulo_inicio;
 extern dibujable* creditos_inicio;  // non-null: the wait is strict and the mail link works
 extern bool clic_correo_pulsado;
 
+// Whether a blocking loop may go on: the window open and no exit pending.
+bool sigue_abierta();
+
 // Drains the waiting events; a close requests the exit. Whether the window is still open.
 bool procesa_eventos();
+// Reads every waiting event, going on past a close; a close requests the exit.
+void descarta_eventos();
 
 // Waits, after a minimum time, until a key or the left button is pressed and released,
 // drawing the scene and keeping the game clock and sounds going; with a rat, it patrols.
