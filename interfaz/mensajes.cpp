@@ -319,7 +319,7 @@ std::optional<int> lee_respuesta(std::array<boton*, 2> botones, boton*& pulsado)
       return std::nullopt;
     }
     if (e.type == sf::Event::LostFocus) pulsado = nullptr;
-    if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Left) {
+    if (eventos::es_boton_izdo(e, sf::Event::MouseButtonPressed)) {
       pulsado = nullptr;
       for (boton* b : botones)
         if (b->raton_encima()) {
@@ -327,7 +327,7 @@ std::optional<int> lee_respuesta(std::array<boton*, 2> botones, boton*& pulsado)
           break;
         }
     }
-    if (e.type == sf::Event::MouseButtonReleased && e.mouseButton.button == sf::Mouse::Left) {
+    if (eventos::es_boton_izdo(e, sf::Event::MouseButtonReleased)) {
       if (pulsado != nullptr && pulsado->raton_encima()) return pulsado == botones[0] ? 0 : 1;
       pulsado = nullptr;
     }

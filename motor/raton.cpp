@@ -59,6 +59,8 @@ sf::Vector2i posicion_ventana() {
 
 sf::Vector2<float> coordenadas() { return WINDOW.mapPixelToCoords(posicion_ventana(), VISTA_JUEGO); }
 
+sf::Vector2<float> coordenadas_interfaz() { return WINDOW.mapPixelToCoords(posicion_ventana(), VISTA_INTERFAZ); }
+
 void posiciono(const sf::Vector2<float>& p) {
   sf::Mouse::setPosition(WINDOW.mapCoordsToPixel(p, VISTA_JUEGO), WINDOW);
 }

@@ -20,6 +20,8 @@ void muestro_mano();
 sf::Vector2i posicion_ventana();
 // The pointer in world coordinates, mapped through the camera.
 sf::Vector2<float> coordenadas();
+// The same point in the 320 by 200 interface space.
+sf::Vector2<float> coordenadas_interfaz();
 void posiciono(const sf::Vector2<float>& p);
 void print_coordenadas();
 

@@ -221,7 +221,6 @@ bool activo_en(id_vista v) {
   return j != nullptr && j->vista == v;
 }
 
-sf::Vector2f raton_en_interfaz() { return WINDOW.mapPixelToCoords(raton::posicion_ventana(), VISTA_INTERFAZ); }
 
 }  // namespace
 
@@ -342,14 +341,14 @@ bool articulo::raton_encima() {
   if (id == id_articulo::jaula_mando) {
     // The cage answers only to a prisoner in its room, and never through the bottom bar.
     if (!sprite->visible || hecho || ARRASTRANDO_SPRITE || !activo_en(id_vista::sala_tv)) return false;
-    const float y = raton_en_interfaz().y;
+    const float y = raton::coordenadas_interfaz().y;
     return y >= 0.f && y < ALTO_ZONA_JUEGO && sprite->sprite.getGlobalBounds().contains(raton::coordenadas());
   }
   return sprite->raton_encima();
 }
 
 bool articulo::raton_encima_en_mochila() {
-  return en_mochila && sprite->visible && sprite->sprite.getGlobalBounds().contains(raton_en_interfaz());
+  return en_mochila && sprite->visible && sprite->sprite.getGlobalBounds().contains(raton::coordenadas_interfaz());
 }
 
 // --- The spread earth ------------------------------------------------------------------------------
@@ -878,7 +877,7 @@ bool articulos::recojo(id_articulo id, articulo* zapatilla) {
   const id_mensaje comentario =
       id == id_articulo::mando_tv && a->activado ? id_mensaje::mando_funciona : a->mensaje_recogida;
   const int respuesta = mensajes::confirmo_sobre_comentario(comentario, id_mensaje::confirmar_recogida);
-  if (respuesta != 0 || SALIDA_SOLICITADA || !WINDOW.isOpen()) return false;
+  if (respuesta != 0 || !animacion::sigue_abierta()) return false;
   mochila& bolsa = *propia->second;
   if (!bolsa.llena() && !gesto_de_recoger(*a, zapatilla)) return false;
   if (!bolsa.meto(id)) return false;

@@ -334,7 +334,7 @@ void jugador::run_jugador_activo() {
   if (TECLA_DERECHA && !pozo) sprite->derecha();
   if (TECLA_IZQUIERDA && !pozo) sprite->izquierda();
   if (!CLIC_IZDO) return;
-  if (WINDOW.mapPixelToCoords(raton::posicion_ventana(), VISTA_INTERFAZ).y > BARRA_Y) return;
+  if (raton::coordenadas_interfaz().y > BARRA_Y) return;
   sf::Vector2f destino = raton::coordenadas();
   if (pozo) destino = {POZO_X, std::clamp(destino.y, POZO_ARRIBA, POZO_ABAJO)};
   sprite->muevo(destino);
@@ -616,7 +616,7 @@ void paso_mochila(id_jugador de, id_jugador a) {
   }
   if (mochila* m = mochila_de(a)) {
     m->abro();
-    ESCENA.inserta(m, 10000);
+    ESCENA.inserta(m, mochilas::CAPA_MOCHILA);
   }
 }
 

@@ -43,16 +43,14 @@ void descarta_eventos() {
 
 namespace {
 
-bool es_izquierdo(const sf::Event& e) { return e.mouseButton.button == sf::Mouse::Left; }
-
 bool es_pulsacion(const sf::Event& e) {
   return e.type == sf::Event::KeyPressed ||
-         (e.type == sf::Event::MouseButtonPressed && es_izquierdo(e));
+         eventos::es_boton_izdo(e, sf::Event::MouseButtonPressed);
 }
 
 bool es_suelta(const sf::Event& e) {
   return e.type == sf::Event::KeyReleased ||
-         (e.type == sf::Event::MouseButtonReleased && es_izquierdo(e));
+         eventos::es_boton_izdo(e, sf::Event::MouseButtonReleased);
 }
 
 // In strict mode only the release of what was pressed counts.

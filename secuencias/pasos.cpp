@@ -26,7 +26,7 @@ float despega(float x) {
 
 namespace pasos {
 
-bool sigue() { return procesa_eventos() && WINDOW.isOpen() && !SALIDA_SOLICITADA; }
+bool sigue() { return procesa_eventos() && sigue_abierta(); }
 
 pasada pasada::con_luz(std::function<sf::Vector2f()> punto, int espera_ms) {
   pasada p;
