@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace genera::figuras {
 
@@ -404,16 +403,6 @@ void apunta(postura& po, int x, int y, personaje p, sf::Vector2i objetivo, bool 
   b.angulo = v.y >= 0 ? 0.f : 180.f;
 }
 
-void perfila(lienzo& l, sf::Color color) {
-  const caja t = l.todo();
-  std::vector<sf::Vector2i> borde;
-  for (int y = t.y0; y < t.y1; ++y)
-    for (int x = t.x0; x < t.x1; ++x)
-      if (l.lee(x, y).a == 0 && (l.lee(x - 1, y).a || l.lee(x + 1, y).a || l.lee(x, y - 1).a || l.lee(x, y + 1).a))
-        borde.push_back({x, y});
-  for (const auto& p : borde) l.punto(p.x, p.y, color);
-}
-
 int estatura(personaje p) {
   const complexion& c = de(p);
   return c.pierna + c.torso + c.cabeza_al + (c.gorra ? 3 : 2);
@@ -467,7 +456,7 @@ template <typename F>
 void aparte(lienzo& capa, F&& dibuja_parte) {
   lienzo parte(capa.todo());
   dibuja_parte(parte);
-  perfila(parte, CARBON);
+  parte.perfila(CARBON);
   capa.copia(parte, parte.todo().x0, parte.todo().y0);
 }
 
@@ -498,7 +487,7 @@ void dibuja(lienzo& l, int x, int y, personaje p, const postura& po) {
     aparte(capa, [&](lienzo& a) { brazo_de(a, c, e, hd, punto_mano(c, e, hd, po.brazo_lejos, 1), false, 1); });
     cabeza(capa, c, e, po);
   }
-  perfila(capa, CARBON);
+  capa.perfila(CARBON);
   l.copia(capa, capa.todo().x0, capa.todo().y0);
 }
 

@@ -84,6 +84,9 @@ class lienzo {
   // Turns a dithered share of the box's pixels to their shadow (or lit) palette colour.
   void oscurece(const caja& c, float proporcion);
   void aclara(const caja& c, float proporcion);
+  // A one-pixel outline: every transparent pixel beside an opaque one (not diagonally) takes
+  // the colour, within the clip box.
+  void perfila(sf::Color color);
 
  private:
   void pon(int x, int y, sf::Color c) {

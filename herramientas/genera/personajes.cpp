@@ -104,7 +104,7 @@ lienzo traje_colgado() {
   ropa.linea_vertical(10, 31, 46, NOCHE), ropa.linea_vertical(18, 31, 46, NOCHE);
   // The cap hangs over the hook.
   ropa.rectangulo({8, 1, 17, 4}, MARINO), ropa.rectangulo({7, 4, 18, 5}, NEGRO), ropa.punto(12, 2, AMARILLO);
-  figuras::perfila(ropa, CARBON);
+  ropa.perfila(CARBON);
   l.copia(ropa, 0, 0);
   return l;
 }

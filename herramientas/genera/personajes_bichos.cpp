@@ -16,7 +16,7 @@ constexpr float PI = 3.14159265f;
 
 // Every creature's frame is drawn on a layer of its own and outlined like the people.
 void con_contorno(lienzo& l, int x0, int y0, lienzo& capa) {
-  figuras::perfila(capa, CARBON);
+  capa.perfila(CARBON);
   l.copia(capa, x0, y0);
 }
 

@@ -31,7 +31,7 @@ template <typename F>
 void pieza(lienzo& l, F&& dibuja) {
   lienzo capa(l.todo());
   dibuja(capa);
-  figuras::perfila(capa, CARBON);
+  capa.perfila(CARBON);
   l.copia(capa, 0, 0);
 }
 

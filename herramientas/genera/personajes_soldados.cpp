@@ -80,7 +80,7 @@ lienzo pensamiento() {
     nube(celda, caja::de(2, 1, 54, 26));
     celda.circulo(45, 30, 3, BLANCO);
     celda.circulo(51, 37, 2, BLANCO);
-    figuras::perfila(celda, CARBON);
+    celda.perfila(CARBON);
     if (i == 0) dvd(celda, 28, 13);
     else claqueta(celda, 19, 5);
     l.copia(celda, 68 * i, 0);
@@ -134,7 +134,7 @@ lienzo bocadillo(int celda) {
   b.rectangulo(caja::de(2, 1, 55, 18), BLANCO);
   b.rectangulo(caja::de(1, 2, 57, 16), BLANCO);
   b.poligono({{26, 18}, {34, 18}, {29, 24}}, BLANCO);
-  figuras::perfila(b, CARBON);
+  b.perfila(CARBON);
   l.copia(b, 0, 0);
   switch (celda) {
     case 0: almohadilla(l, 8, 4), rayo(l, 22, 3), exclamacion(l, 36, 4, ROJO), exclamacion(l, 41, 4, ROJO); break;
