@@ -16,13 +16,6 @@ namespace {
 using namespace paleta;
 using color = sf::Color;
 
-
-lienzo recorta(const lienzo& origen, caja c) {
-  lienzo l(static_cast<unsigned>(c.ancho()), static_cast<unsigned>(c.alto()));
-  l.copia(origen, c, 0, 0);
-  return l;
-}
-
 // A dark text panel across a picture, with the title in yellow.
 void banda_de_texto(lienzo& l, caja c, std::string_view texto) {
   const partes pt = separa_titulo(con_numeros(texto));
@@ -375,7 +368,7 @@ lienzo agujero_desarrollador() {
 lienzo tecleo_desarrollador() {
   lienzo l(7 * 75, 6 * 41);
   for (int c = 0; c < CELDAS_TECLEO; ++c)
-    l.copia(recorta(amplia(agujero(c), 2), FIGURA_TECLEO), (c % 7) * 75, (c / 7) * 41);
+    l.copia(amplia(agujero(c), 2), FIGURA_TECLEO, (c % 7) * 75, (c / 7) * 41);
   return l;
 }
 

@@ -74,14 +74,3 @@ recurso hoja_transpuesta(const std::string& clave, const rejilla& r, pinta_cuadr
 }
 
 }  // namespace genera
-
-namespace genera {
-
-lienzo recorte_de(const lienzo& l, const caja& parte) {
-  lienzo r(static_cast<unsigned>(parte.ancho()), static_cast<unsigned>(parte.alto()));
-  for (int y = 0; y < parte.alto(); ++y)
-    for (int x = 0; x < parte.ancho(); ++x) r.punto(x, y, l.lee(parte.x0 + x, parte.y0 + y));
-  return r;
-}
-
-}  // namespace genera

@@ -61,10 +61,3 @@ std::vector<recurso> recursos_soldados();  // personajes_soldados.cpp: the guard
 std::vector<recurso> recursos_bichos();    // personajes_bichos.cpp: cat, rat, bat and flies
 
 }  // namespace genera
-
-namespace genera {
-
-// A copy of part of a canvas, as a canvas of its own with its top-left at (0, 0).
-lienzo recorte_de(const lienzo& l, const caja& parte);
-
-}  // namespace genera

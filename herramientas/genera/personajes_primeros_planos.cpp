@@ -334,7 +334,7 @@ lienzo coloco_pilas() {
     const fila_pilas& fp = FILAS_PILAS[f];
     l.copia(cuadro_pilas(fp.del_mando, 0), 0, 172 * f);
     for (int i = 1; i <= 7; ++i)
-      l.copia(recorte_de(cuadro_pilas(fp.del_mando, i), fp.detalle), 320 + fp.detalle.ancho() * (i - 1), 172 * f);
+      l.copia(cuadro_pilas(fp.del_mando, i), fp.detalle, 320 + fp.detalle.ancho() * (i - 1), 172 * f);
   }
   return l;
 }

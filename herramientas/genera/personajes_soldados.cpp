@@ -86,8 +86,8 @@ lienzo pensamiento() {
     l.copia(celda, 68 * i, 0);
   }
   // Under them the two blink patches: eyes half shut, then shut.
-  l.copia(recorte_de(guardia_de_frente({.ojos = tipo_ojos::entornados}), OJOS_JEFE), 0, 42);
-  l.copia(recorte_de(guardia_de_frente({.ojos = tipo_ojos::cerrados}), OJOS_JEFE), 10, 42);
+  l.copia(guardia_de_frente({.ojos = tipo_ojos::entornados}), OJOS_JEFE, 0, 42);
+  l.copia(guardia_de_frente({.ojos = tipo_ojos::cerrados}), OJOS_JEFE, 10, 42);
   return l;
 }
 
@@ -97,7 +97,7 @@ lienzo bocas_enfadadas() {
   lienzo l(36, 4);
   for (int i = 0; i < 4; ++i) {
     const gesto g{.boca = BOCAS[static_cast<std::size_t>(i)], .lengua = i == 3 ? 1 : 0};
-    l.copia(recorte_de(guardia_de_frente(g), BOCA_TV), 9 * i, 0);
+    l.copia(guardia_de_frente(g), BOCA_TV, 9 * i, 0);
   }
   return l;
 }
@@ -152,7 +152,7 @@ lienzo sed() {
     const gesto g{.ojos = i == 7 ? tipo_ojos::abiertos : tipo_ojos::entornados,
                   .boca = i == 0 || i == 6 ? tipo_boca::abierta : tipo_boca::cerrada,
                   .lengua = LENGUA[static_cast<std::size_t>(i)]};
-    l.copia(recorte_de(guardia_de_frente(g), CARA_SEDIENTO), 12 * i, 0);
+    l.copia(guardia_de_frente(g), CARA_SEDIENTO, 12 * i, 0);
   }
   return l;
 }
