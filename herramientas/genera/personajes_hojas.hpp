@@ -39,7 +39,7 @@ namespace genera {
 struct rejilla {
   int columnas = 1, filas = 1;
   medida cuadro;
-  caja recorte;  // caja::de(X, Y, CW, CH)
+  caja recorte;  // caja::de(X, Y, CW, CH); the plain sheets keep the whole frame
 };
 
 // Paints one full frame, column `columna` of row `fila`, on a canvas of the frame's size.
