@@ -15,9 +15,9 @@ using namespace paleta;
 constexpr float PI = 3.14159265f;
 
 // Every creature's frame is drawn on a layer of its own and outlined like the people.
-void con_contorno(lienzo& l, int x0, int y0, lienzo& capa) {
+void con_contorno(lienzo& l, lienzo& capa) {
   capa.perfila(CARBON);
-  l.copia(capa, x0, y0);
+  l.copia(capa, 0, 0);
 }
 
 // ---- Wilson, a ginger tabby ----
@@ -56,7 +56,7 @@ void pata(lienzo& l, int x, int y0, int y1, int paso, sf::Color c) {
 }
 
 // Walking right: four legs in diagonal pairs, the tail swaying.
-void gato_de_lado(lienzo& l, int x0, int fase, int fases) {
+void gato_de_lado(lienzo& l, int fase, int fases) {
   lienzo c(caja::de(0, 0, CUADRO_GATO.ancho, CUADRO_GATO.alto));
   const float a = 2 * PI * static_cast<float>(fase) / static_cast<float>(fases);
   const int s = static_cast<int>(std::lround(2 * std::sin(a)));
@@ -71,11 +71,11 @@ void gato_de_lado(lienzo& l, int x0, int fase, int fases) {
   c.linea(5, 6 - bote, 2, 3 + cola, PELO_GATO), c.linea(2, 3 + cola, 1, 0 + cola, PELO_GATO);
   c.punto(1, cola, RAYA_GATO);
   cabeza_gato(c, 19, 4 - bote, false, false);
-  con_contorno(l, x0, 0, c);
+  con_contorno(l, c);
 }
 
 // Facing the viewer (walking toward it) or with its back to it (walking away).
-void gato_de_frente(lienzo& l, int x0, int fase, int fases, bool espalda) {
+void gato_de_frente(lienzo& l, int fase, int fases, bool espalda) {
   lienzo c(caja::de(0, 0, CUADRO_GATO.ancho, CUADRO_GATO.alto));
   const bool alterna = fases > 0 && fase % 2 == 1;
   const int bote = fases > 0 && fase % 2 == 0 ? 1 : 0;
@@ -95,12 +95,12 @@ void gato_de_frente(lienzo& l, int x0, int fase, int fases, bool espalda) {
   } else {
     cabeza_gato(c, 12, 4 - bote + 1, true, false);
   }
-  con_contorno(l, x0, 0, c);
+  con_contorno(l, c);
 }
 
 // At rest: a loaf lying along the floor, head to the viewer; every standing view shows it,
 // and its bottom rows press the plate.
-void gato_tumbado(lienzo& l, int x0, bool cola_arriba) {
+void gato_tumbado(lienzo& l, bool cola_arriba) {
   lienzo c(caja::de(0, 0, CUADRO_GATO.ancho, CUADRO_GATO.alto));
   c.elipse(12, 9, 9, 4, PELO_GATO);
   c.rectangulo(caja::de(4, 10, 17, 4), PELO_GATO);
@@ -109,7 +109,7 @@ void gato_tumbado(lienzo& l, int x0, bool cola_arriba) {
   if (cola_arriba) c.linea(3, 10, 1, 5, PELO_GATO), c.linea(1, 5, 2, 3, PELO_GATO), c.punto(2, 3, RAYA_GATO);
   else c.linea(3, 12, 1, 13, PELO_GATO), c.linea(4, 13, 1, 13, PELO_GATO);
   cabeza_gato(c, 17, 6, true, cola_arriba);
-  con_contorno(l, x0, 0, c);
+  con_contorno(l, c);
 }
 
 // The open sardine can, 12 by 8, with its lid rolled back.
@@ -138,7 +138,7 @@ void gato_comiendo(lienzo& l, int celda, int) {
     cabeza_gato(cara, 16, 8 + b, true, celda == 4 || celda == 5);
     if (celda == 5) cara.punto(16, 11 + b, ROJO_CLARO), cara.punto(17, 11 + b, ROJO_CLARO);  // licking
     c.copia(cara, 0, 0);
-    con_contorno(l, 0, 0, c);
+    con_contorno(l, c);
   }
   lienzo lata(l.todo());
   lata_abierta(lata, 11, 12);
@@ -157,7 +157,7 @@ void gato_comiendo(lienzo& l, int celda, int) {
 
 constexpr medida CUADRO_RATA{30, 12};
 
-void rata(lienzo& l, int x0, int fase) {
+void rata(lienzo& l, int fase) {
   lienzo c(caja::de(0, 0, CUADRO_RATA.ancho, CUADRO_RATA.alto));
   const float a = 2 * PI * static_cast<float>(fase) / 4.f;
   const int s = static_cast<int>(std::lround(2 * std::sin(a)));
@@ -173,14 +173,14 @@ void rata(lienzo& l, int x0, int fase) {
   c.punto(23, 6, NEGRO);
   c.punto(26, 8, NIEBLA), c.linea(26, 6, 29, 5, GRIS_CLARO);  // tooth and whisker
   pata(c, 10, 9, 12, s, cuerpo), pata(c, 18, 9, 12, -s, cuerpo);
-  con_contorno(l, x0, 0, c);
+  con_contorno(l, c);
 }
 
 // ---- the bat ----
 
 constexpr medida CUADRO_MURCIELAGO{15, 10};
 
-void murcielago(lienzo& l, int x0, int fase, bool izquierda) {
+void murcielago(lienzo& l, int fase, bool izquierda) {
   lienzo c(caja::de(0, 0, CUADRO_MURCIELAGO.ancho, CUADRO_MURCIELAGO.alto));
   static constexpr int ALA[] = {-3, 0, 3, 0};  // wing tip height: up, level, down, level
   const int a = ALA[fase % 4];
@@ -192,12 +192,12 @@ void murcielago(lienzo& l, int x0, int fase, bool izquierda) {
   c.punto(6, 2, CARBON), c.punto(8, 2, CARBON);  // ears
   c.punto(6, 4, ROJO_CLARO), c.punto(8, 4, ROJO_CLARO);
   if (izquierda) c.espejo_horizontal();
-  con_contorno(l, x0, 0, c);
+  con_contorno(l, c);
 }
 
 // ---- the flies ----
 
-void mosca(lienzo& l, int x0, int fase) {
+void mosca(lienzo& l, int fase) {
   lienzo c(caja::de(0, 0, 12, 12));
   const bool arriba = fase % 2 == 0;
   // Glassy wings, beating up and down.
@@ -208,11 +208,11 @@ void mosca(lienzo& l, int x0, int fase) {
   c.punto(5, 5, ROJO), c.punto(7, 5, ROJO);
   c.punto(5, 10, PIZARRA), c.punto(7, 10, PIZARRA);
   c.punto(6, 8, PIZARRA);
-  l.copia(c, x0, 0);
+  l.copia(c, 0, 0);
 }
 
 // A swatted fly: flattened, its wings askew, stars turning round it.
-void mosca_aplastada(lienzo& l, int x0, int fase) {
+void mosca_aplastada(lienzo& l, int fase) {
   lienzo c(caja::de(0, 0, 16, 16));
   c.elipse(8, 11, 4, 1, CARBON);
   c.elipse(4, 10, 2, 1, CELESTE), c.elipse(12, 9, 2, 1, CELESTE);
@@ -223,7 +223,7 @@ void mosca_aplastada(lienzo& l, int x0, int fase) {
     c.punto(x, y, AMARILLO), c.punto(x - 1, y, AMARILLO), c.punto(x + 1, y, AMARILLO), c.punto(x, y - 1, AMARILLO),
         c.punto(x, y + 1, AMARILLO);
   }
-  l.copia(c, x0, 0);
+  l.copia(c, 0, 0);
 }
 
 }  // namespace
@@ -231,20 +231,20 @@ void mosca_aplastada(lienzo& l, int x0, int fase) {
 std::vector<recurso> recursos_bichos() {
   constexpr int PASOS_GATO = 6, PASOS_RATA = 4, ALETEOS = 4;
   return {
-      hoja_rejilla("gato_frente", {2, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_tumbado(l, 0, j == 1); }),
-      hoja_rejilla("gato_espalda", {1, 1, CUADRO_GATO, {}}, [](lienzo& l, int, int) { gato_de_frente(l, 0, 0, 0, true); }),
-      hoja_rejilla("gato_arriba", {4, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_de_frente(l, 0, j, 4, true); }),
-      hoja_rejilla("gato_abajo", {4, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_de_frente(l, 0, j, 4, false); }),
+      hoja_rejilla("gato_frente", {2, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_tumbado(l, j == 1); }),
+      hoja_rejilla("gato_espalda", {1, 1, CUADRO_GATO, {}}, [](lienzo& l, int, int) { gato_de_frente(l, 0, 0, true); }),
+      hoja_rejilla("gato_arriba", {4, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_de_frente(l, j, 4, true); }),
+      hoja_rejilla("gato_abajo", {4, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_de_frente(l, j, 4, false); }),
       hoja_rejilla("gato_dcha", {PASOS_GATO, 1, CUADRO_GATO, {}},
-                   [](lienzo& l, int j, int) { gato_de_lado(l, 0, j, PASOS_GATO); }),
+                   [](lienzo& l, int j, int) { gato_de_lado(l, j, PASOS_GATO); }),
       hoja_recortada("wilson_comiendo", {7, 1, {30, 20}, caja::de(8, 4, 15, 16)}, gato_comiendo),
-      hoja_rejilla("rata_dcha", {PASOS_RATA, 1, CUADRO_RATA, {}}, [](lienzo& l, int j, int) { rata(l, 0, j); }),
+      hoja_rejilla("rata_dcha", {PASOS_RATA, 1, CUADRO_RATA, {}}, [](lienzo& l, int j, int) { rata(l, j); }),
       hoja_rejilla("murcielago_dcha", {ALETEOS, 1, CUADRO_MURCIELAGO, {}},
-                   [](lienzo& l, int j, int) { murcielago(l, 0, j, false); }),
+                   [](lienzo& l, int j, int) { murcielago(l, j, false); }),
       hoja_rejilla("murcielago_izda", {ALETEOS, 1, CUADRO_MURCIELAGO, {}},
-                   [](lienzo& l, int j, int) { murcielago(l, 0, j, true); }),
-      hoja_rejilla("mosca", {2, 1, {12, 12}, {}}, [](lienzo& l, int j, int) { mosca(l, 0, j); }),
-      hoja_rejilla("muere_mosca", {4, 1, {16, 16}, {}}, [](lienzo& l, int j, int) { mosca_aplastada(l, 0, j); }),
+                   [](lienzo& l, int j, int) { murcielago(l, j, true); }),
+      hoja_rejilla("mosca", {2, 1, {12, 12}, {}}, [](lienzo& l, int j, int) { mosca(l, j); }),
+      hoja_rejilla("muere_mosca", {4, 1, {16, 16}, {}}, [](lienzo& l, int j, int) { mosca_aplastada(l, j); }),
   };
 }
 
