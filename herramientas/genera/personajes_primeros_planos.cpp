@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "herramientas/genera/mensajes_textos.hpp"
 #include "herramientas/genera/personajes_acciones.hpp"
 
 namespace genera::acciones {
@@ -69,21 +70,21 @@ sf::Vector2f unitario(float grados) {
 // ---- the baby bottle and the magnifier ----
 
 // Tiny engraved digits, 3 by 5: big enough to read only through the lens.
-void cifras(lienzo& l, int x, int y, const char* texto, sf::Color c) {
+void cifras(lienzo& l, int x, int y, std::string_view texto, sf::Color c) {
   static constexpr std::array<const char*, 10> FORMAS{
       "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
       "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111"};
-  for (; *texto; ++texto, x += 4) {
-    const char* f = FORMAS[static_cast<std::size_t>(*texto - '0')];
+  for (const char cifra : texto) {
+    const char* f = FORMAS[static_cast<std::size_t>(cifra - '0')];
     for (int i = 0; i < 15; ++i)
       if (f[i] == '1') l.punto(x + i % 3, y + i / 3, c);
+    x += 4;
   }
 }
 
-// Where the lens comes to rest (the end of its path) and the number engraved there: the
+// Where the lens comes to rest (the end of its path); the number engraved there is the
 // master code of the guards' door.
 constexpr punto LENTE_FINAL{184, 127};
-constexpr const char* NUMERO_BIBERON = "9470";
 
 }  // namespace
 
@@ -110,7 +111,7 @@ lienzo biberon_examen() {
   // A small sticker carries the number, right where the magnifier stops.
   l.rectangulo(caja::de(LENTE_FINAL.x - 10, LENTE_FINAL.y - 6, 21, 11), AMARILLO);
   l.marco(caja::de(LENTE_FINAL.x - 10, LENTE_FINAL.y - 6, 21, 11), OCRE);
-  cifras(l, LENTE_FINAL.x - 7, LENTE_FINAL.y - 3, NUMERO_BIBERON, NEGRO);
+  cifras(l, LENTE_FINAL.x - 7, LENTE_FINAL.y - 3, mensajes::con_numeros("{CLAVE}"), NEGRO);
   return l;
 }
 
