@@ -406,6 +406,14 @@ void escribe_texto(lienzo& l, int x, int y, std::string_view texto, sf::Color co
   }
 }
 
+void escribe_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
+                       tipo_letra tipo) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) escribe_texto(l, x + dx, y + dy, texto, borde, tipo);
+  escribe_texto(l, x, y, texto, color, tipo);
+}
+
 std::vector<std::string> parte_en_lineas(std::string_view texto, int ancho_maximo, tipo_letra tipo) {
   const letra& l = letra_de(tipo);
   std::vector<std::string> lineas;

@@ -47,17 +47,9 @@ void caja_biselada(lienzo& l, const caja& c, const bisel& b) {
   l.linea_vertical(c.x1 - 1, c.y0 + 1, c.y1 - 1, b.borde);
 }
 
-void texto_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
-                     tipo_letra tipo) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0) escribe_texto(l, x + dx, y + dy, texto, borde, tipo);
-  escribe_texto(l, x, y, texto, color, tipo);
-}
-
 void texto_centrado(lienzo& l, int cx, int y, std::string_view texto, sf::Color color, sf::Color borde,
                    tipo_letra tipo) {
-  texto_con_borde(l, cx - ancho_texto(texto, tipo) / 2, y, texto, color, borde, tipo);
+  escribe_con_borde(l, cx - ancho_texto(texto, tipo) / 2, y, texto, color, borde, tipo);
 }
 
 void texto_centrado_liso(lienzo& l, int cx, int y, std::string_view texto, sf::Color color, tipo_letra tipo) {
@@ -87,13 +79,6 @@ void en_grises(lienzo& l, const caja& c) {
     g.a = o.a;
     return g;
   });
-}
-
-lienzo ampliado(const lienzo& l, int factor) {
-  lienzo grande(static_cast<unsigned>(l.ancho() * factor), static_cast<unsigned>(l.alto() * factor));
-  const caja t = l.todo();
-  grande.rellena(grande.todo(), [&](int x, int y) { return l.lee(t.x0 + x / factor, t.y0 + y / factor); });
-  return grande;
 }
 
 }  // namespace genera::interfaz

@@ -35,10 +35,7 @@ struct bisel {
 };
 void caja_biselada(lienzo& l, const caja& c, const bisel& b);
 
-// Text with a one-pixel outline all round (the outline adds one pixel on every side).
-void texto_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
-                     tipo_letra tipo = tipo_letra::normal);
-// The same, centred horizontally on cx.
+// Text with a one-pixel outline all round (escribe_con_borde), centred horizontally on cx.
 void texto_centrado(lienzo& l, int cx, int y, std::string_view texto, sf::Color color, sf::Color borde,
                    tipo_letra tipo = tipo_letra::normal);
 // Plain text centred on cx, no outline.
@@ -54,8 +51,5 @@ void comprueba_ancho(std::string_view clave, std::string_view texto, int disponi
 // Every pixel of the box turned to the grey of the same brightness (the look of a disabled
 // button), keeping its alpha.
 void en_grises(lienzo& l, const caja& c);
-
-// A canvas enlarged by a whole factor, pixel by pixel.
-lienzo ampliado(const lienzo& l, int factor);
 
 }  // namespace genera::interfaz

@@ -224,4 +224,11 @@ void lienzo::dibujo(int x, int y, std::initializer_list<std::string_view> filas,
   }
 }
 
+lienzo ampliado(const lienzo& l, int factor) {
+  lienzo grande(static_cast<unsigned>(l.ancho() * factor), static_cast<unsigned>(l.alto() * factor));
+  const caja t = l.todo();
+  grande.rellena(grande.todo(), [&](int x, int y) { return l.lee(t.x0 + x / factor, t.y0 + y / factor); });
+  return grande;
+}
+
 }  // namespace genera

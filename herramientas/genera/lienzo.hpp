@@ -98,4 +98,7 @@ class lienzo {
   caja recorte_;
 };
 
+// The canvas enlarged by a whole factor, each pixel becoming a factor × factor square.
+lienzo ampliado(const lienzo& l, int factor);
+
 }  // namespace genera

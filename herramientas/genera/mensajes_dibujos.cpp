@@ -1152,7 +1152,7 @@ lienzo dibujo(std::string_view nombre) {
   lienzo l(static_cast<unsigned>(rc->ancho), static_cast<unsigned>(rc->alto));
   rc->pinta(l);
   if (rc->contorno) l.perfila(NEGRO);
-  return amplia(l, 2);
+  return ampliado(l, 2);
 }
 
 std::vector<std::string_view> nombres_dibujos() {

@@ -277,8 +277,8 @@ lienzo banda_epilogo(int f) {
   salon(izquierda, f);
   parada(derecha, f);
   lienzo banda(320, 136);
-  banda.copia(amplia(izquierda, 2), {0, 0, 213, 136}, 0, 0);
-  banda.copia(amplia(derecha, 2), {0, 0, 107, 136}, 213, 0);
+  banda.copia(ampliado(izquierda, 2), {0, 0, 213, 136}, 0, 0);
+  banda.copia(ampliado(derecha, 2), {0, 0, 107, 136}, 213, 0);
   r(banda, 212, 0, 2, 136, NEGRO);  // the seam between the two strips
   return banda;
 }
@@ -360,7 +360,7 @@ lienzo agujero(int c) {
 }
 
 lienzo agujero_desarrollador() {
-  lienzo l = amplia(agujero(0), 2);
+  lienzo l = ampliado(agujero(0), 2);
   banda_de_texto(l, {4, 150, 316, 196}, texto_de("agujero_desarrollador_ilustrado").texto);
   return l;
 }
@@ -368,7 +368,7 @@ lienzo agujero_desarrollador() {
 lienzo tecleo_desarrollador() {
   lienzo l(7 * 75, 6 * 41);
   for (int c = 0; c < CELDAS_TECLEO; ++c)
-    l.copia(amplia(agujero(c), 2), FIGURA_TECLEO, (c % 7) * 75, (c / 7) * 41);
+    l.copia(ampliado(agujero(c), 2), FIGURA_TECLEO, (c % 7) * 75, (c / 7) * 41);
   return l;
 }
 
@@ -413,7 +413,7 @@ lienzo pasillo() {
   return l;
 }
 
-lienzo resplandor() { return amplia(pasillo(), 2); }
+lienzo resplandor() { return ampliado(pasillo(), 2); }
 
 lienzo pie_redrum() {
   lienzo l(320, 200);
@@ -482,7 +482,7 @@ lienzo queso(bool envenenado) {
 void comprueba_piezas(const lienzo& primer_plano) {
   lienzo solas(160, 86, AZUL);
   botella_y_chorro(solas);
-  const lienzo piezas = amplia(solas, 2);
+  const lienzo piezas = ampliado(solas, 2);
   for (int y = 0; y < piezas.alto(); ++y)
     for (int x = 0; x < piezas.ancho(); ++x) {
       const bool dentro = BOTELLA_QUESO.contiene(x, y) || CHORRO_QUESO.contiene(x, y);
@@ -493,7 +493,7 @@ void comprueba_piezas(const lienzo& primer_plano) {
 
 lienzo primer_plano_queso(bool envenenado, std::string_view clave) {
   lienzo l(320, 200, AZUL);
-  l.copia(amplia(queso(envenenado), 2), 0, 0);
+  l.copia(ampliado(queso(envenenado), 2), 0, 0);
   if (envenenado) comprueba_piezas(l);
   banda_de_texto(l, {0, ALTO_PRIMER_PLANO, 320, 200}, texto_de(clave).texto);
   return l;

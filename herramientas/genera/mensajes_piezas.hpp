@@ -13,16 +13,11 @@
 
 namespace genera::mensajes {
 
-// Text helpers (mensajes_marcos.cpp).
-// The picture scaled up by a whole factor, each pixel becoming a square.
 // Shorthands of the illustrations: a filled box and a point.
 inline void r(lienzo& l, int x, int y, int w, int h, sf::Color c) { l.rectangulo(caja::de(x, y, w, h), c); }
 inline void p(lienzo& l, int x, int y, sf::Color c) { l.punto(x, y, c); }
 
-lienzo amplia(const lienzo& origen, int factor);
-// One line with a one-pixel outline of `borde` around every stroke.
-void escribe_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
-                       tipo_letra tipo = tipo_letra::normal);
+// Text helpers (mensajes_marcos.cpp).
 // One line drawn `factor` times bigger; ancho_grande gives its width.
 void escribe_grande(lienzo& l, int x, int y, std::string_view texto, sf::Color color, int factor);
 int ancho_grande(std::string_view texto, int factor);
