@@ -504,25 +504,25 @@ lienzo queso_envenenado() { return primer_plano_queso(true, "queso_envenenado_il
 
 // A picture of the table with its required size.
 struct especial {
-  std::string_view clave;  // "" for the sheets, which carry no words
-  std::string_view archivo;
-  int ancho, alto;  // 0 when its content sizes it
+  std::string_view archivo;  // also its key in the text table, unless it is a sheet
+  bool hoja;                 // an animation sheet, which carries no words
+  int ancho, alto;           // 0 when its content sizes it
   lienzo (*dibuja)();
 };
 
 constexpr especial ESPECIALES[] = {
-    {"msj_comentario_nombres_jugadores", "msj_comentario_nombres_jugadores", 0, 31, nombres_jugadores},
-    {"msj_game_over", "msj_game_over", 0, 0, game_over},
-    {"msj_es_broma", "msj_es_broma", 0, 0, es_broma},
-    {"informe_fin_mision", "informe_fin_mision", 0, 0, informe},
-    {"final_vida_cotidiana", "final_vida_cotidiana", 320, 200, epilogo},
-    {"", "final_vida_cotidiana_gestos", 1920, 1904, gestos_epilogo},
-    {"agujero_desarrollador_ilustrado", "agujero_desarrollador_ilustrado", 320, 200, agujero_desarrollador},
-    {"", "agujero_desarrollador_tecleo", 525, 246, tecleo_desarrollador},
-    {"queso_recogida_ilustrado", "queso_recogida_ilustrado", 320, 200, queso_recogida},
-    {"queso_envenenado_ilustrado", "queso_envenenado_ilustrado", 320, 200, queso_envenenado},
-    {"resplandor_ilustrado", "resplandor_ilustrado", 320, 200, resplandor},
-    {"pie_cuadro_redrum", "pie_cuadro_redrum", 320, 200, pie_redrum},
+    {"msj_comentario_nombres_jugadores", false, 0, 31, nombres_jugadores},
+    {"msj_game_over", false, 0, 0, game_over},
+    {"msj_es_broma", false, 0, 0, es_broma},
+    {"informe_fin_mision", false, 0, 0, informe},
+    {"final_vida_cotidiana", false, 320, 200, epilogo},
+    {"final_vida_cotidiana_gestos", true, 1920, 1904, gestos_epilogo},
+    {"agujero_desarrollador_ilustrado", false, 320, 200, agujero_desarrollador},
+    {"agujero_desarrollador_tecleo", true, 525, 246, tecleo_desarrollador},
+    {"queso_recogida_ilustrado", false, 320, 200, queso_recogida},
+    {"queso_envenenado_ilustrado", false, 320, 200, queso_envenenado},
+    {"resplandor_ilustrado", false, 320, 200, resplandor},
+    {"pie_cuadro_redrum", false, 320, 200, pie_redrum},
 };
 
 }  // namespace
@@ -530,7 +530,7 @@ constexpr especial ESPECIALES[] = {
 std::vector<std::string_view> claves_especiales() {
   std::vector<std::string_view> v;
   for (const especial& e : ESPECIALES)
-    if (!e.clave.empty()) v.push_back(e.clave);
+    if (!e.hoja) v.push_back(e.archivo);
   return v;
 }
 
