@@ -2,6 +2,7 @@
 // button sheets (a normal frame and a lit one side by side), bevelled boxes and outlined text.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -44,6 +45,8 @@ void texto_centrado_liso(lienzo& l, int cx, int y, std::string_view texto, sf::C
 
 // A one-colour character map: every '#' of the rows is a pixel, its top-left at (x, y).
 void mapa(lienzo& l, int x, int y, std::span<const std::string_view> filas, sf::Color color);
+// The arrow pointing left of the keypad's delete key and of the report's back button.
+inline constexpr std::array<std::string_view, 5> FLECHA{"..#....", ".##....", "#######", ".##....", "..#...."};
 
 // Fails the generator when a text does not fit the width a picture gives it.
 void comprueba_ancho(std::string_view clave, std::string_view texto, int disponible, tipo_letra tipo);

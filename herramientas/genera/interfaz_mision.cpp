@@ -141,8 +141,6 @@ const boton_informe BOTONES[] = {
     {"mision_boton_volver", "Volver", {76, 17, 2}, nullptr, true},
 };
 
-const std::vector<std::string_view> FLECHA{"..#....", ".##....", "#######", ".##....", "..#...."};
-
 lienzo dibuja_boton(const boton_informe& b) {
   return hoja_boton(b.m.ancho, b.m.alto, [&b](lienzo& l, estado e) {
     const bool luz = e == estado::encendido;
