@@ -5,19 +5,10 @@
 
 namespace genera::interfaz {
 
-namespace {
-
-std::string medidas(int ancho, int alto) { return std::to_string(ancho) + "x" + std::to_string(alto); }
-
-}  // namespace
-
 recurso pieza(const std::string& clave, medida m, std::function<lienzo()> dibuja) {
   return imagen("texturas/" + clave + ".png", [clave, m, dibuja = std::move(dibuja)] {
     lienzo l = dibuja();
-    const int ancho = m.ancho * m.cuadros;
-    if (m.ancho > 0 && (l.ancho() != ancho || l.alto() != m.alto))
-      throw fallo("La imagen " + clave + " mide " + medidas(l.ancho(), l.alto()) + " y debe medir " +
-                  medidas(ancho, m.alto));
+    if (m.ancho > 0) comprueba_medida(l, clave, m.ancho * m.cuadros, m.alto);
     return l;
   });
 }

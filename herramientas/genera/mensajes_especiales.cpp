@@ -539,7 +539,7 @@ std::vector<recurso> recursos_especiales() {
   for (const especial& e : ESPECIALES)
     v.push_back(imagen("texturas/" + std::string(e.archivo) + ".png", [&e] {
       lienzo l = e.dibuja();
-      comprueba_tamano(l, e.archivo, e.ancho ? e.ancho : l.ancho(), e.alto ? e.alto : l.alto());
+      comprueba_medida(l, e.archivo, e.ancho ? e.ancho : l.ancho(), e.alto ? e.alto : l.alto());
       if (l.ancho() > 320 && e.ancho == 0) throw fallo("El dibujo " + std::string(e.archivo) + " no cabe en la pantalla");
       return l;
     }));

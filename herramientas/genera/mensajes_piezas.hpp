@@ -51,7 +51,4 @@ std::vector<std::string_view> claves_especiales();
 // The row of the table for a picture key; a missing key fails the generator.
 const mensaje_texto& texto_de(std::string_view clave);
 
-// A picture of the wrong size fails the generator with one Spanish line.
-void comprueba_tamano(const lienzo& l, std::string_view clave, int ancho, int alto);
-
 }  // namespace genera::mensajes

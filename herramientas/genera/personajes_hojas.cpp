@@ -7,9 +7,7 @@ namespace genera {
 recurso hoja_exacta(const std::string& clave, medida m, std::function<lienzo()> dibuja) {
   return imagen("texturas/" + clave + ".png", [clave, m, dibuja = std::move(dibuja)] {
     lienzo l = dibuja();
-    if (l.ancho() != m.ancho || l.alto() != m.alto)
-      throw fallo("La hoja " + clave + " mide " + std::to_string(l.ancho()) + "x" + std::to_string(l.alto()) +
-                  " y debe medir " + std::to_string(m.ancho) + "x" + std::to_string(m.alto));
+    comprueba_medida(l, clave, m.ancho, m.alto);
     return l;
   });
 }
