@@ -40,8 +40,7 @@ void banda_de_texto(lienzo& l, caja c, std::string_view texto) {
 lienzo nombres_jugadores() {
   const mensaje_texto& m = texto_de("msj_comentario_nombres_jugadores");
   const std::vector<std::string> nombres = parte_en_lineas(m.texto, 1000);
-  int ancho = 0;
-  for (const std::string& n : nombres) ancho = std::max(ancho, ancho_texto(n) + 2);
+  const int ancho = ancho_lineas(nombres) + 2;
   lienzo l(static_cast<unsigned>(ancho), 31);
   for (std::size_t i = 0; i < nombres.size() && i < 3; ++i) {
     const int x = (ancho - ancho_texto(nombres[i])) / 2, y = 11 * static_cast<int>(i) - fila_mayusculas() + 1;

@@ -130,12 +130,10 @@ void tele_tachada(lienzo& l, int x, int y) {
 
 lienzo bocadillo(int celda) {
   lienzo l(59, 25);
-  lienzo b(59, 25);
-  b.rectangulo(caja::de(2, 1, 55, 18), BLANCO);
-  b.rectangulo(caja::de(1, 2, 57, 16), BLANCO);
-  b.poligono({{26, 18}, {34, 18}, {29, 24}}, BLANCO);
-  b.perfila(CARBON);
-  l.copia(b, 0, 0);
+  l.rectangulo(caja::de(2, 1, 55, 18), BLANCO);
+  l.rectangulo(caja::de(1, 2, 57, 16), BLANCO);
+  l.poligono({{26, 18}, {34, 18}, {29, 24}}, BLANCO);
+  l.perfila(CARBON);
   switch (celda) {
     case 0: almohadilla(l, 8, 4), rayo(l, 22, 3), exclamacion(l, 36, 4, ROJO), exclamacion(l, 41, 4, ROJO); break;
     case 1: calavera(l, 7, 4), almohadilla(l, 22, 4), rayo(l, 36, 3), exclamacion(l, 48, 4, ROJO); break;
