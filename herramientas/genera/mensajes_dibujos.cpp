@@ -1155,10 +1155,4 @@ lienzo dibujo(std::string_view nombre) {
   return ampliado(l, 2);
 }
 
-std::vector<std::string_view> nombres_dibujos() {
-  std::vector<std::string_view> v;
-  for (const receta& rc : recetas()) v.push_back(rc.nombre);
-  return v;
-}
-
 }  // namespace genera::mensajes

@@ -39,8 +39,6 @@ lienzo dibuja_mensaje(const mensaje_texto& m);
 // Illustrations (mensajes_dibujos.cpp): the named drawing, already at its shown size.
 bool existe_dibujo(std::string_view nombre);
 lienzo dibujo(std::string_view nombre);
-// Every illustration name, so that the generator can check the table against them.
-std::vector<std::string_view> nombres_dibujos();
 
 // The pictures with a layout of their own (mensajes_especiales.cpp), each with its required
 // size; the texts come from the table by key.
