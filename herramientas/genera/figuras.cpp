@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace genera::figuras {
 
@@ -154,6 +153,17 @@ void pierna(lienzo& l, const complexion& c, const esqueleto& e, v2 cadera, const
     l.rectangulo(caja::de(s.x - c.grosor_pierna / 2, s.y, c.grosor_pierna, 2), zapato);
   }
 }
+
+// The shoulder an arm hangs from: one for both arms in a side view; from the front or the back
+// the near arm's on the picture's left and the far one's on its right.
+v2 hombro_de(const complexion& c, const esqueleto& e, bool cerca) {
+  if (e.de_lado) return e.hombro + v2(0, 2);
+  const float medio_hombro = static_cast<float>(c.ancho) / 2.f + 0.5f;
+  return e.hombro + v2(cerca ? -medio_hombro : medio_hombro - 1, 1);
+}
+
+// Which way the arm's side of the body lies from the front: -1 left, +1 right, 0 in profile.
+float lado_de(const esqueleto& e, bool cerca) { return e.de_lado ? 0.f : cerca ? -1.f : 1.f; }
 
 // The hand's point of an arm from the shoulder.
 v2 punto_mano(const complexion& c, const esqueleto& e, v2 hombro, const brazo& b, float lado_x) {
@@ -389,29 +399,15 @@ void apunta(postura& po, int x, int y, personaje p, sf::Vector2i objetivo, bool 
   brazo& b = cerca ? po.brazo_cerca : po.brazo_lejos;
   const v2 t(static_cast<float>(objetivo.x), static_cast<float>(objetivo.y));
   const float largo = static_cast<float>(c.brazo);
+  const v2 v = t - hombro_de(c, e, cerca);
   if (e.de_lado) {
-    const v2 v = t - (e.hombro + v2(0, 2));
     b.angulo = std::atan2(v.x * static_cast<float>(e.dir), v.y) * 180.f / PI;
     b.alcance = std::clamp(std::sqrt(v.x * v.x + v.y * v.y) / largo, 0.3f, 1.25f);
     return;
   }
-  const float medio_hombro = static_cast<float>(c.ancho) / 2.f + 0.5f;
-  const float lado_x = cerca ? -1.f : 1.f;
-  const v2 hombro = e.hombro + v2(cerca ? -medio_hombro : medio_hombro - 1, 1);
-  const v2 v = t - hombro;
-  b.abre = v.x * lado_x - 1.f;
+  b.abre = v.x * lado_de(e, cerca) - 1.f;
   b.alcance = std::clamp(std::abs(v.y) / largo, 0.f, 1.25f);
   b.angulo = v.y >= 0 ? 0.f : 180.f;
-}
-
-void perfila(lienzo& l, sf::Color color) {
-  const caja t = l.todo();
-  std::vector<sf::Vector2i> borde;
-  for (int y = t.y0; y < t.y1; ++y)
-    for (int x = t.x0; x < t.x1; ++x)
-      if (l.lee(x, y).a == 0 && (l.lee(x - 1, y).a || l.lee(x + 1, y).a || l.lee(x, y - 1).a || l.lee(x, y + 1).a))
-        borde.push_back({x, y});
-  for (const auto& p : borde) l.punto(p.x, p.y, color);
 }
 
 int estatura(personaje p) {
@@ -422,7 +418,6 @@ int estatura(personaje p) {
 postura de_pie(lado m) {
   postura p;
   p.mira = m;
-  if (m == lado::frente || m == lado::espalda) p.pie_cerca.dx = p.pie_lejos.dx = 0;
   return p;
 }
 
@@ -467,7 +462,7 @@ template <typename F>
 void aparte(lienzo& capa, F&& dibuja_parte) {
   lienzo parte(capa.todo());
   dibuja_parte(parte);
-  perfila(parte, CARBON);
+  parte.perfila(CARBON);
   capa.copia(parte, parte.todo().x0, parte.todo().y0);
 }
 
@@ -479,9 +474,8 @@ void dibuja(lienzo& l, int x, int y, personaje p, const postura& po) {
   pelo_detras(h, c, po.mira);
 
   const float medio_cadera = static_cast<float>(c.ancho) / 4.f + 0.5f;
-  const float medio_hombro = static_cast<float>(c.ancho) / 2.f + 0.5f;
   if (e.de_lado) {
-    const v2 hombro = e.hombro + v2(0, 2);
+    const v2 hombro = hombro_de(c, e, true);
     brazo_de(capa, c, e, hombro, punto_mano(c, e, hombro, po.brazo_lejos, 0), true, 0);
     pierna(capa, c, e, e.cadera, po.pie_lejos, true, y, po.sentado, po.baja > 2);
     torso(capa, c, e);
@@ -493,27 +487,20 @@ void dibuja(lienzo& l, int x, int y, personaje p, const postura& po) {
     pierna(capa, c, e, e.cadera + v2(-medio_cadera, 0), po.pie_cerca, false, y, po.sentado, po.baja > 2);
     pierna(capa, c, e, e.cadera + v2(medio_cadera, 0), po.pie_lejos, false, y, po.sentado, po.baja > 2);
     torso(capa, c, e);
-    const v2 hi = e.hombro + v2(-medio_hombro, 1), hd = e.hombro + v2(medio_hombro - 1, 1);
+    const v2 hi = hombro_de(c, e, true), hd = hombro_de(c, e, false);
     aparte(capa, [&](lienzo& a) { brazo_de(a, c, e, hi, punto_mano(c, e, hi, po.brazo_cerca, -1), false, -1); });
     aparte(capa, [&](lienzo& a) { brazo_de(a, c, e, hd, punto_mano(c, e, hd, po.brazo_lejos, 1), false, 1); });
     cabeza(capa, c, e, po);
   }
-  perfila(capa, CARBON);
+  capa.perfila(CARBON);
   l.copia(capa, capa.todo().x0, capa.todo().y0);
 }
 
 sf::Vector2i mano(int x, int y, personaje p, const postura& po, bool cerca) {
   const complexion& c = de(p);
   const esqueleto e = monta(x, y, c, po);
-  const float medio_hombro = static_cast<float>(c.ancho) / 2.f + 0.5f;
   const brazo& b = cerca ? po.brazo_cerca : po.brazo_lejos;
-  if (e.de_lado) {
-    const v2 hombro = e.hombro + v2(0, 2);
-    return redondea(punto_mano(c, e, hombro, b, 0));
-  }
-  const float lado_x = cerca ? -1.f : 1.f;
-  const v2 hombro = e.hombro + v2(cerca ? -medio_hombro : medio_hombro - 1, 1);
-  return redondea(punto_mano(c, e, hombro, b, lado_x));
+  return redondea(punto_mano(c, e, hombro_de(c, e, cerca), b, lado_de(e, cerca)));
 }
 
 }  // namespace genera::figuras

@@ -76,10 +76,6 @@ sf::Vector2i mano(int x, int y, personaje p, const postura& po, bool cerca = tru
 // figure drawn at (x, y)); a reach beyond the arm stretches it at most by a quarter.
 void apunta(postura& po, int x, int y, personaje p, sf::Vector2i objetivo, bool cerca = true);
 
-// A one-pixel outline around everything opaque on the canvas: the outline every figure,
-// creature and prop of the characters' pictures wears.
-void perfila(lienzo& l, sf::Color color);
-
 // Height in pixels from the ground to the top of the head of the figure standing.
 int estatura(personaje p);
 

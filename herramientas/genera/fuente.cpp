@@ -243,12 +243,6 @@ char32_t siguiente(std::string_view texto, std::size_t& i) {
   return c;
 }
 
-std::vector<char32_t> decodifica(std::string_view texto) {
-  std::vector<char32_t> puntos;
-  for (std::size_t i = 0; i < texto.size();) puntos.push_back(siguiente(texto, i));
-  return puntos;
-}
-
 std::vector<std::string_view> campos(std::string_view fila) {
   std::vector<std::string_view> partes;
   std::size_t desde = 0;
@@ -260,7 +254,7 @@ std::vector<std::string_view> campos(std::string_view fila) {
 
 // A strip that does not line up is a mistake in the tables above, caught on first use.
 void carga_tira(letra& l, const tira& t) {
-  const std::vector<char32_t> letras = decodifica(t.letras);
+  const std::u32string letras = decodifica_utf8(t.letras);
   if (t.fila < 0 || t.fila + static_cast<int>(t.filas.size()) > l.alto)
     throw fallo("La fuente tiene una tira fuera de la caja: " + std::string(t.letras));
   for (std::size_t j = 0; j < t.filas.size(); ++j) {
@@ -303,16 +297,15 @@ int ancho_de(const letra& l, char32_t c) {
   return g ? g->ancho : l.espacio;
 }
 
-int ancho_puntos(const letra& l, const std::vector<char32_t>& puntos) {
+int ancho_puntos(const letra& l, std::u32string_view puntos) {
   int ancho = 0;
   for (char32_t c : puntos) ancho += ancho_de(l, c);
   return puntos.empty() ? 0 : ancho + l.separacion * static_cast<int>(puntos.size() - 1);
 }
 
-std::string utf8(const std::vector<char32_t>& puntos, std::size_t desde, std::size_t hasta) {
+std::string utf8(std::u32string_view puntos) {
   std::string s;
-  for (std::size_t i = desde; i < hasta; ++i) {
-    const char32_t c = puntos[i];
+  for (const char32_t c : puntos) {
     if (c < 0x80) {
       s += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -333,18 +326,18 @@ std::string utf8(const std::vector<char32_t>& puntos, std::size_t desde, std::si
 }
 
 // Breaks one paragraph (no "\n") greedily at spaces; a word wider than the limit is cut.
-void parte_parrafo(const letra& l, const std::vector<char32_t>& p, int maximo, std::vector<std::string>& lineas) {
-  std::vector<char32_t> linea;
-  std::vector<char32_t> palabra;
+void parte_parrafo(const letra& l, std::u32string_view p, int maximo, std::vector<std::string>& lineas) {
+  std::u32string linea;
+  std::u32string palabra;
   const auto cierra = [&] {
-    lineas.push_back(utf8(linea, 0, linea.size()));
+    lineas.push_back(utf8(linea));
     linea.clear();
   };
   const auto pon_palabra = [&] {
     if (palabra.empty()) return;
-    std::vector<char32_t> prueba = linea;
-    if (!prueba.empty()) prueba.push_back(U' ');
-    prueba.insert(prueba.end(), palabra.begin(), palabra.end());
+    std::u32string prueba = linea;
+    if (!prueba.empty()) prueba += U' ';
+    prueba += palabra;
     if (linea.empty() || ancho_puntos(l, prueba) <= maximo) {
       linea = std::move(prueba);
     } else {
@@ -353,11 +346,10 @@ void parte_parrafo(const letra& l, const std::vector<char32_t>& p, int maximo, s
     }
     while (linea.size() > 1 && ancho_puntos(l, linea) > maximo) {
       std::size_t cabe = 1;
-      while (cabe + 1 < linea.size() &&
-             ancho_puntos(l, std::vector<char32_t>(linea.begin(), linea.begin() + static_cast<long>(cabe) + 1)) <= maximo)
+      while (cabe + 1 < linea.size() && ancho_puntos(l, std::u32string_view(linea).substr(0, cabe + 1)) <= maximo)
         ++cabe;
-      lineas.push_back(utf8(linea, 0, cabe));
-      linea.erase(linea.begin(), linea.begin() + static_cast<long>(cabe));
+      lineas.push_back(utf8(std::u32string_view(linea).substr(0, cabe)));
+      linea.erase(0, cabe);
     }
     palabra.clear();
   };
@@ -374,7 +366,7 @@ void parte_parrafo(const letra& l, const std::vector<char32_t>& p, int maximo, s
 
 }  // namespace
 
-int ancho_texto(std::string_view texto, tipo_letra tipo) { return ancho_puntos(letra_de(tipo), decodifica(texto)); }
+int ancho_texto(std::string_view texto, tipo_letra tipo) { return ancho_puntos(letra_de(tipo), decodifica_utf8(texto)); }
 
 int alto_linea(tipo_letra tipo) {
   const letra& l = letra_de(tipo);
@@ -388,15 +380,16 @@ int fila_mayusculas(tipo_letra tipo) { return tipo == tipo_letra::pequena ? 1 : 
 int fila_base(tipo_letra tipo) { return tipo == tipo_letra::pequena ? 6 : 9; }
 
 std::u32string decodifica_utf8(std::string_view texto) {
-  const std::vector<char32_t> puntos = decodifica(texto);
-  return {puntos.begin(), puntos.end()};
+  std::u32string puntos;
+  for (std::size_t i = 0; i < texto.size();) puntos += siguiente(texto, i);
+  return puntos;
 }
 
 bool tiene_glifo(char32_t c, tipo_letra tipo) { return c == U' ' || letra_de(tipo).glifos.contains(c); }
 
 void escribe_texto(lienzo& l, int x, int y, std::string_view texto, sf::Color color, tipo_letra tipo) {
   const letra& le = letra_de(tipo);
-  for (char32_t c : decodifica(texto)) {
+  for (char32_t c : decodifica_utf8(texto)) {
     if (const glifo* g = glifo_de(le, c)) {
       for (int j = 0; j < le.alto; ++j)
         for (int i = 0; i < g->ancho; ++i)
@@ -406,13 +399,21 @@ void escribe_texto(lienzo& l, int x, int y, std::string_view texto, sf::Color co
   }
 }
 
+void escribe_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
+                       tipo_letra tipo) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) escribe_texto(l, x + dx, y + dy, texto, borde, tipo);
+  escribe_texto(l, x, y, texto, color, tipo);
+}
+
 std::vector<std::string> parte_en_lineas(std::string_view texto, int ancho_maximo, tipo_letra tipo) {
   const letra& l = letra_de(tipo);
   std::vector<std::string> lineas;
   std::size_t desde = 0;
   while (true) {
     const std::size_t salto = texto.find('\n', desde);
-    parte_parrafo(l, decodifica(texto.substr(desde, salto == std::string_view::npos ? salto : salto - desde)),
+    parte_parrafo(l, decodifica_utf8(texto.substr(desde, salto == std::string_view::npos ? salto : salto - desde)),
                   ancho_maximo, lineas);
     if (salto == std::string_view::npos) break;
     desde = salto + 1;

@@ -24,6 +24,9 @@ int alto_linea(tipo_letra tipo = tipo_letra::normal);
 // Draws one line with its top-left corner at (x, y).
 void escribe_texto(lienzo& l, int x, int y, std::string_view texto, sf::Color color,
                    tipo_letra tipo = tipo_letra::normal);
+// The same line with a one-pixel outline of `borde` all round (one pixel more on every side).
+void escribe_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
+                       tipo_letra tipo = tipo_letra::normal);
 
 // The glyph box: escribe_texto fills alto_glifo rows from y. Capitals and digits start at row
 // fila_mayusculas (accents of capitals sit above it), and the baseline, where descenders begin,

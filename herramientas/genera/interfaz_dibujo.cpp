@@ -5,19 +5,10 @@
 
 namespace genera::interfaz {
 
-namespace {
-
-std::string medidas(int ancho, int alto) { return std::to_string(ancho) + "x" + std::to_string(alto); }
-
-}  // namespace
-
 recurso pieza(const std::string& clave, medida m, std::function<lienzo()> dibuja) {
   return imagen("texturas/" + clave + ".png", [clave, m, dibuja = std::move(dibuja)] {
     lienzo l = dibuja();
-    const int ancho = m.ancho * m.cuadros;
-    if (m.ancho > 0 && (l.ancho() != ancho || l.alto() != m.alto))
-      throw fallo("La imagen " + clave + " mide " + medidas(l.ancho(), l.alto()) + " y debe medir " +
-                  medidas(ancho, m.alto));
+    if (m.ancho > 0) comprueba_medida(l, clave, m.ancho * m.cuadros, m.alto);
     return l;
   });
 }
@@ -47,17 +38,9 @@ void caja_biselada(lienzo& l, const caja& c, const bisel& b) {
   l.linea_vertical(c.x1 - 1, c.y0 + 1, c.y1 - 1, b.borde);
 }
 
-void texto_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
-                     tipo_letra tipo) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0) escribe_texto(l, x + dx, y + dy, texto, borde, tipo);
-  escribe_texto(l, x, y, texto, color, tipo);
-}
-
 void texto_centrado(lienzo& l, int cx, int y, std::string_view texto, sf::Color color, sf::Color borde,
                    tipo_letra tipo) {
-  texto_con_borde(l, cx - ancho_texto(texto, tipo) / 2, y, texto, color, borde, tipo);
+  escribe_con_borde(l, cx - ancho_texto(texto, tipo) / 2, y, texto, color, borde, tipo);
 }
 
 void texto_centrado_liso(lienzo& l, int cx, int y, std::string_view texto, sf::Color color, tipo_letra tipo) {
@@ -87,13 +70,6 @@ void en_grises(lienzo& l, const caja& c) {
     g.a = o.a;
     return g;
   });
-}
-
-lienzo ampliado(const lienzo& l, int factor) {
-  lienzo grande(static_cast<unsigned>(l.ancho() * factor), static_cast<unsigned>(l.alto() * factor));
-  const caja t = l.todo();
-  grande.rellena(grande.todo(), [&](int x, int y) { return l.lee(t.x0 + x / factor, t.y0 + y / factor); });
-  return grande;
 }
 
 }  // namespace genera::interfaz

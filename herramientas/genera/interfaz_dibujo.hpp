@@ -2,6 +2,7 @@
 // button sheets (a normal frame and a lit one side by side), bevelled boxes and outlined text.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -35,10 +36,7 @@ struct bisel {
 };
 void caja_biselada(lienzo& l, const caja& c, const bisel& b);
 
-// Text with a one-pixel outline all round (the outline adds one pixel on every side).
-void texto_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
-                     tipo_letra tipo = tipo_letra::normal);
-// The same, centred horizontally on cx.
+// Text with a one-pixel outline all round (escribe_con_borde), centred horizontally on cx.
 void texto_centrado(lienzo& l, int cx, int y, std::string_view texto, sf::Color color, sf::Color borde,
                    tipo_letra tipo = tipo_letra::normal);
 // Plain text centred on cx, no outline.
@@ -47,6 +45,8 @@ void texto_centrado_liso(lienzo& l, int cx, int y, std::string_view texto, sf::C
 
 // A one-colour character map: every '#' of the rows is a pixel, its top-left at (x, y).
 void mapa(lienzo& l, int x, int y, std::span<const std::string_view> filas, sf::Color color);
+// The arrow pointing left of the keypad's delete key and of the report's back button.
+inline constexpr std::array<std::string_view, 5> FLECHA{"..#....", ".##....", "#######", ".##....", "..#...."};
 
 // Fails the generator when a text does not fit the width a picture gives it.
 void comprueba_ancho(std::string_view clave, std::string_view texto, int disponible, tipo_letra tipo);
@@ -54,8 +54,5 @@ void comprueba_ancho(std::string_view clave, std::string_view texto, int disponi
 // Every pixel of the box turned to the grey of the same brightness (the look of a disabled
 // button), keeping its alpha.
 void en_grises(lienzo& l, const caja& c);
-
-// A canvas enlarged by a whole factor, pixel by pixel.
-lienzo ampliado(const lienzo& l, int factor);
 
 }  // namespace genera::interfaz

@@ -24,7 +24,7 @@ void pantalla(lienzo& l, std::string_view titulo) {
   l.rellena(l.todo(), [](int, int y) { return sf::Color(y % 3 == 2 ? CARBON : NEGRO); });
   l.marco({3, 3, PAGINA.ancho - 3, PAGINA.alto - 3}, VERDE);
   l.marco({5, 5, PAGINA.ancho - 5, PAGINA.alto - 5}, VERDE_OSCURO);
-  texto_con_borde(l, MARGEN, 9, titulo, AMARILLO, NEGRO);
+  escribe_con_borde(l, MARGEN, 9, titulo, AMARILLO, NEGRO);
   l.linea_horizontal(MARGEN, PAGINA.ancho - MARGEN, 22, VERDE);
 }
 
@@ -140,8 +140,6 @@ const boton_informe BOTONES[] = {
     {"mision_boton_volver_juego", "Volver al juego", {108, 28, 2}, nullptr, false},
     {"mision_boton_volver", "Volver", {76, 17, 2}, nullptr, true},
 };
-
-const std::vector<std::string_view> FLECHA{"..#....", ".##....", "#######", ".##....", "..#...."};
 
 lienzo dibuja_boton(const boton_informe& b) {
   return hoja_boton(b.m.ancho, b.m.alto, [&b](lienzo& l, estado e) {

@@ -1,7 +1,5 @@
 #include "herramientas/genera/interfaz_retratos.hpp"
 
-#include <vector>
-
 namespace genera::interfaz {
 
 namespace {
@@ -136,17 +134,6 @@ void pelo_delante(lienzo& l, const rasgos& r, const cara& c) {
   }
 }
 
-// A black line round everything drawn, except along the bottom edge where the bust is cut.
-void contorno(lienzo& l) {
-  const caja t = l.todo();
-  std::vector<sf::Vector2i> borde;
-  for (int y = t.y0; y < t.y1 - 1; ++y)
-    for (int x = t.x0; x < t.x1; ++x)
-      if (l.lee(x, y).a == 0 && (l.lee(x - 1, y).a || l.lee(x + 1, y).a || l.lee(x, y - 1).a || l.lee(x, y + 1).a))
-        borde.push_back({x, y});
-  for (const auto& p : borde) l.punto(p.x, p.y, NEGRO);
-}
-
 }  // namespace
 
 lienzo busto(preso p, int ancho, int alto) {
@@ -160,7 +147,10 @@ lienzo busto(preso p, int ancho, int alto) {
   l.rectangulo({c.cx - 2, c.y1 - 1, c.cx + 2, alto - 6}, mas_oscuro(PIEL));  // the neck
   rostro(l, r, c);
   pelo_delante(l, r, c);
-  contorno(l);
+  // A black line round everything drawn, except along the bottom row where the bust is cut.
+  l.limita({0, 0, ancho, alto - 1});
+  l.perfila(NEGRO);
+  l.sin_limite();
   return l;
 }
 

@@ -107,8 +107,7 @@ const std::vector<tecla>& teclas() {
       t.push_back({"boton_" + std::to_string(d), GRIS, GRIS_LUZ, CARBON, std::to_string(d), {}});
     t.push_back({"boton_intro", VERDE_TECLA, VERDE_LUZ, BLANCO, "",
                  {"......#", ".....##", "#...##.", "##.##..", ".###...", "..#...."}});
-    t.push_back({"boton_borrar", ROJO_TECLA, ROJO_LUZ, BLANCO, "",
-                 {"..#....", ".##....", "#######", ".##....", "..#...."}});
+    t.push_back({"boton_borrar", ROJO_TECLA, ROJO_LUZ, BLANCO, "", {FLECHA.begin(), FLECHA.end()}});
     return t;
   }();
   return TECLAS;

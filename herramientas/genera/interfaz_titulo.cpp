@@ -211,7 +211,7 @@ lienzo dibuja_creditos() {
   const int x = ENLACE.x0 + (ENLACE.ancho() - ANCHO_SOBRE - HUECO - ancho_texto(LINEA_CORREO)) / 2;
   sobre(l, x, ENLACE.y0);
   const int x_texto = x + ANCHO_SOBRE + HUECO;
-  texto_con_borde(l, x_texto, ENLACE.y0 + 1 - fila_mayusculas(), LINEA_CORREO, CIAN_CLARO, NEGRO);
+  escribe_con_borde(l, x_texto, ENLACE.y0 + 1 - fila_mayusculas(), LINEA_CORREO, CIAN_CLARO, NEGRO);
   l.linea_horizontal(x_texto, x_texto + ancho_texto(LINEA_CORREO), ENLACE.y1, CIAN);  // underlined, as a link
   texto_centrado(l, ANCHO_CREDITOS / 2, 14 - fila_mayusculas(tipo_letra::pequena), LINEA_FIRMA, NIEBLA, NEGRO,
                  tipo_letra::pequena);

@@ -199,6 +199,16 @@ void lienzo::aclara(const caja& c, float proporcion) {
   });
 }
 
+void lienzo::perfila(sf::Color color) {
+  const caja t = todo();
+  std::vector<sf::Vector2i> borde;
+  for (int y = t.y0; y < t.y1; ++y)
+    for (int x = t.x0; x < t.x1; ++x)
+      if (lee(x, y).a == 0 && (lee(x - 1, y).a || lee(x + 1, y).a || lee(x, y - 1).a || lee(x, y + 1).a))
+        borde.push_back({x, y});
+  for (const auto& p : borde) punto(p.x, p.y, color);
+}
+
 void lienzo::espejo_horizontal() { imagen_.flipHorizontally(); }
 
 void lienzo::espejo_vertical() { imagen_.flipVertically(); }
@@ -212,6 +222,13 @@ void lienzo::dibujo(int x, int y, std::initializer_list<std::string_view> filas,
     }
     ++j;
   }
+}
+
+lienzo ampliado(const lienzo& l, int factor) {
+  lienzo grande(static_cast<unsigned>(l.ancho() * factor), static_cast<unsigned>(l.alto() * factor));
+  const caja t = l.todo();
+  grande.rellena(grande.todo(), [&](int x, int y) { return l.lee(t.x0 + x / factor, t.y0 + y / factor); });
+  return grande;
 }
 
 }  // namespace genera

@@ -84,6 +84,9 @@ class lienzo {
   // Turns a dithered share of the box's pixels to their shadow (or lit) palette colour.
   void oscurece(const caja& c, float proporcion);
   void aclara(const caja& c, float proporcion);
+  // A one-pixel outline: every transparent pixel beside an opaque one (not diagonally) takes
+  // the colour, within the clip box.
+  void perfila(sf::Color color);
 
  private:
   void pon(int x, int y, sf::Color c) {
@@ -94,5 +97,8 @@ class lienzo {
   int origen_x_ = 0, origen_y_ = 0;
   caja recorte_;
 };
+
+// The canvas enlarged by a whole factor, each pixel becoming a factor × factor square.
+lienzo ampliado(const lienzo& l, int factor);
 
 }  // namespace genera

@@ -16,12 +16,6 @@ const mensaje_texto& texto_de(std::string_view clave) {
   throw fallo("Falta el texto del mensaje " + std::string(clave));
 }
 
-void comprueba_tamano(const lienzo& l, std::string_view clave, int ancho, int alto) {
-  if (l.ancho() != ancho || l.alto() != alto)
-    throw fallo("El dibujo " + std::string(clave) + " mide " + std::to_string(l.ancho()) + " por " +
-                std::to_string(l.alto()) + " y debe medir " + std::to_string(ancho) + " por " + std::to_string(alto));
-}
-
 namespace {
 
 constexpr int IDS_MENSAJE = 262;  // ids 1 to 264 but 23 and 31

@@ -15,19 +15,6 @@ namespace {
 using namespace paleta;
 using color = sf::Color;
 
-
-// A black outline around every opaque pixel, one pixel wide.
-void contorna(lienzo& l) {
-  const lienzo antes = l;
-  for (int y = 0; y < l.alto(); ++y)
-    for (int x = 0; x < l.ancho(); ++x) {
-      if (antes.lee(x, y).a > 0) continue;
-      const bool junto = antes.lee(x - 1, y).a > 0 || antes.lee(x + 1, y).a > 0 || antes.lee(x, y - 1).a > 0 ||
-                         antes.lee(x, y + 1).a > 0;
-      if (junto) p(l, x, y, NEGRO);
-    }
-}
-
 // A box with a lit top edge and a shaded bottom and right edge.
 void bloque(lienzo& l, int x, int y, int w, int h, color c) {
   r(l, x, y, w, h, c);
@@ -1164,14 +1151,8 @@ lienzo dibujo(std::string_view nombre) {
   if (!rc) throw fallo("Falta el dibujo de mensaje: " + std::string(nombre));
   lienzo l(static_cast<unsigned>(rc->ancho), static_cast<unsigned>(rc->alto));
   rc->pinta(l);
-  if (rc->contorno) contorna(l);
-  return amplia(l, 2);
-}
-
-std::vector<std::string_view> nombres_dibujos() {
-  std::vector<std::string_view> v;
-  for (const receta& rc : recetas()) v.push_back(rc.nombre);
-  return v;
+  if (rc->contorno) l.perfila(NEGRO);
+  return ampliado(l, 2);
 }
 
 }  // namespace genera::mensajes

@@ -16,13 +16,6 @@ namespace {
 using namespace paleta;
 using color = sf::Color;
 
-
-lienzo recorta(const lienzo& origen, caja c) {
-  lienzo l(static_cast<unsigned>(c.ancho()), static_cast<unsigned>(c.alto()));
-  l.copia(origen, c, 0, 0);
-  return l;
-}
-
 // A dark text panel across a picture, with the title in yellow.
 void banda_de_texto(lienzo& l, caja c, std::string_view texto) {
   const partes pt = separa_titulo(con_numeros(texto));
@@ -47,8 +40,7 @@ void banda_de_texto(lienzo& l, caja c, std::string_view texto) {
 lienzo nombres_jugadores() {
   const mensaje_texto& m = texto_de("msj_comentario_nombres_jugadores");
   const std::vector<std::string> nombres = parte_en_lineas(m.texto, 1000);
-  int ancho = 0;
-  for (const std::string& n : nombres) ancho = std::max(ancho, ancho_texto(n) + 2);
+  const int ancho = ancho_lineas(nombres) + 2;
   lienzo l(static_cast<unsigned>(ancho), 31);
   for (std::size_t i = 0; i < nombres.size() && i < 3; ++i) {
     const int x = (ancho - ancho_texto(nombres[i])) / 2, y = 11 * static_cast<int>(i) - fila_mayusculas() + 1;
@@ -284,8 +276,8 @@ lienzo banda_epilogo(int f) {
   salon(izquierda, f);
   parada(derecha, f);
   lienzo banda(320, 136);
-  banda.copia(amplia(izquierda, 2), {0, 0, 213, 136}, 0, 0);
-  banda.copia(amplia(derecha, 2), {0, 0, 107, 136}, 213, 0);
+  banda.copia(ampliado(izquierda, 2), {0, 0, 213, 136}, 0, 0);
+  banda.copia(ampliado(derecha, 2), {0, 0, 107, 136}, 213, 0);
   r(banda, 212, 0, 2, 136, NEGRO);  // the seam between the two strips
   return banda;
 }
@@ -367,7 +359,7 @@ lienzo agujero(int c) {
 }
 
 lienzo agujero_desarrollador() {
-  lienzo l = amplia(agujero(0), 2);
+  lienzo l = ampliado(agujero(0), 2);
   banda_de_texto(l, {4, 150, 316, 196}, texto_de("agujero_desarrollador_ilustrado").texto);
   return l;
 }
@@ -375,7 +367,7 @@ lienzo agujero_desarrollador() {
 lienzo tecleo_desarrollador() {
   lienzo l(7 * 75, 6 * 41);
   for (int c = 0; c < CELDAS_TECLEO; ++c)
-    l.copia(recorta(amplia(agujero(c), 2), FIGURA_TECLEO), (c % 7) * 75, (c / 7) * 41);
+    l.copia(ampliado(agujero(c), 2), FIGURA_TECLEO, (c % 7) * 75, (c / 7) * 41);
   return l;
 }
 
@@ -420,7 +412,7 @@ lienzo pasillo() {
   return l;
 }
 
-lienzo resplandor() { return amplia(pasillo(), 2); }
+lienzo resplandor() { return ampliado(pasillo(), 2); }
 
 lienzo pie_redrum() {
   lienzo l(320, 200);
@@ -489,7 +481,7 @@ lienzo queso(bool envenenado) {
 void comprueba_piezas(const lienzo& primer_plano) {
   lienzo solas(160, 86, AZUL);
   botella_y_chorro(solas);
-  const lienzo piezas = amplia(solas, 2);
+  const lienzo piezas = ampliado(solas, 2);
   for (int y = 0; y < piezas.alto(); ++y)
     for (int x = 0; x < piezas.ancho(); ++x) {
       const bool dentro = BOTELLA_QUESO.contiene(x, y) || CHORRO_QUESO.contiene(x, y);
@@ -500,7 +492,7 @@ void comprueba_piezas(const lienzo& primer_plano) {
 
 lienzo primer_plano_queso(bool envenenado, std::string_view clave) {
   lienzo l(320, 200, AZUL);
-  l.copia(amplia(queso(envenenado), 2), 0, 0);
+  l.copia(ampliado(queso(envenenado), 2), 0, 0);
   if (envenenado) comprueba_piezas(l);
   banda_de_texto(l, {0, ALTO_PRIMER_PLANO, 320, 200}, texto_de(clave).texto);
   return l;
@@ -511,25 +503,25 @@ lienzo queso_envenenado() { return primer_plano_queso(true, "queso_envenenado_il
 
 // A picture of the table with its required size.
 struct especial {
-  std::string_view clave;  // "" for the sheets, which carry no words
-  std::string_view archivo;
-  int ancho, alto;  // 0 when its content sizes it
+  std::string_view archivo;  // also its key in the text table, unless it is a sheet
+  bool hoja;                 // an animation sheet, which carries no words
+  int ancho, alto;           // 0 when its content sizes it
   lienzo (*dibuja)();
 };
 
 constexpr especial ESPECIALES[] = {
-    {"msj_comentario_nombres_jugadores", "msj_comentario_nombres_jugadores", 0, 31, nombres_jugadores},
-    {"msj_game_over", "msj_game_over", 0, 0, game_over},
-    {"msj_es_broma", "msj_es_broma", 0, 0, es_broma},
-    {"informe_fin_mision", "informe_fin_mision", 0, 0, informe},
-    {"final_vida_cotidiana", "final_vida_cotidiana", 320, 200, epilogo},
-    {"", "final_vida_cotidiana_gestos", 1920, 1904, gestos_epilogo},
-    {"agujero_desarrollador_ilustrado", "agujero_desarrollador_ilustrado", 320, 200, agujero_desarrollador},
-    {"", "agujero_desarrollador_tecleo", 525, 246, tecleo_desarrollador},
-    {"queso_recogida_ilustrado", "queso_recogida_ilustrado", 320, 200, queso_recogida},
-    {"queso_envenenado_ilustrado", "queso_envenenado_ilustrado", 320, 200, queso_envenenado},
-    {"resplandor_ilustrado", "resplandor_ilustrado", 320, 200, resplandor},
-    {"pie_cuadro_redrum", "pie_cuadro_redrum", 320, 200, pie_redrum},
+    {"msj_comentario_nombres_jugadores", false, 0, 31, nombres_jugadores},
+    {"msj_game_over", false, 0, 0, game_over},
+    {"msj_es_broma", false, 0, 0, es_broma},
+    {"informe_fin_mision", false, 0, 0, informe},
+    {"final_vida_cotidiana", false, 320, 200, epilogo},
+    {"final_vida_cotidiana_gestos", true, 1920, 1904, gestos_epilogo},
+    {"agujero_desarrollador_ilustrado", false, 320, 200, agujero_desarrollador},
+    {"agujero_desarrollador_tecleo", true, 525, 246, tecleo_desarrollador},
+    {"queso_recogida_ilustrado", false, 320, 200, queso_recogida},
+    {"queso_envenenado_ilustrado", false, 320, 200, queso_envenenado},
+    {"resplandor_ilustrado", false, 320, 200, resplandor},
+    {"pie_cuadro_redrum", false, 320, 200, pie_redrum},
 };
 
 }  // namespace
@@ -537,7 +529,7 @@ constexpr especial ESPECIALES[] = {
 std::vector<std::string_view> claves_especiales() {
   std::vector<std::string_view> v;
   for (const especial& e : ESPECIALES)
-    if (!e.clave.empty()) v.push_back(e.clave);
+    if (!e.hoja) v.push_back(e.archivo);
   return v;
 }
 
@@ -546,7 +538,7 @@ std::vector<recurso> recursos_especiales() {
   for (const especial& e : ESPECIALES)
     v.push_back(imagen("texturas/" + std::string(e.archivo) + ".png", [&e] {
       lienzo l = e.dibuja();
-      comprueba_tamano(l, e.archivo, e.ancho ? e.ancho : l.ancho(), e.alto ? e.alto : l.alto());
+      comprueba_medida(l, e.archivo, e.ancho ? e.ancho : l.ancho(), e.alto ? e.alto : l.alto());
       if (l.ancho() > 320 && e.ancho == 0) throw fallo("El dibujo " + std::string(e.archivo) + " no cabe en la pantalla");
       return l;
     }));

@@ -7,28 +7,12 @@ namespace genera::mensajes {
 
 using namespace paleta;
 
-lienzo amplia(const lienzo& origen, int factor) {
-  lienzo l(static_cast<unsigned>(origen.ancho() * factor), static_cast<unsigned>(origen.alto() * factor));
-  for (int y = 0; y < origen.alto(); ++y)
-    for (int x = 0; x < origen.ancho(); ++x)
-      if (const sf::Color c = origen.lee(x, y); c.a > 0) l.rectangulo(caja::de(x * factor, y * factor, factor, factor), c);
-  return l;
-}
-
-void escribe_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
-                       tipo_letra tipo) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0) escribe_texto(l, x + dx, y + dy, texto, borde, tipo);
-  escribe_texto(l, x, y, texto, color, tipo);
-}
-
 int ancho_grande(std::string_view texto, int factor) { return ancho_texto(texto) * factor; }
 
 void escribe_grande(lienzo& l, int x, int y, std::string_view texto, sf::Color color, int factor) {
   lienzo letras(static_cast<unsigned>(std::max(1, ancho_texto(texto))), static_cast<unsigned>(alto_glifo()));
   escribe_texto(letras, 0, 0, texto, color);
-  l.copia(amplia(letras, factor), x, y);
+  l.copia(ampliado(letras, factor), x, y);
 }
 
 std::vector<std::string> lineas_parejas(std::string_view texto, int maximo, tipo_letra tipo) {

@@ -13,16 +13,11 @@
 
 namespace genera::mensajes {
 
-// Text helpers (mensajes_marcos.cpp).
-// The picture scaled up by a whole factor, each pixel becoming a square.
 // Shorthands of the illustrations: a filled box and a point.
 inline void r(lienzo& l, int x, int y, int w, int h, sf::Color c) { l.rectangulo(caja::de(x, y, w, h), c); }
 inline void p(lienzo& l, int x, int y, sf::Color c) { l.punto(x, y, c); }
 
-lienzo amplia(const lienzo& origen, int factor);
-// One line with a one-pixel outline of `borde` around every stroke.
-void escribe_con_borde(lienzo& l, int x, int y, std::string_view texto, sf::Color color, sf::Color borde,
-                       tipo_letra tipo = tipo_letra::normal);
+// Text helpers (mensajes_marcos.cpp).
 // One line drawn `factor` times bigger; ancho_grande gives its width.
 void escribe_grande(lienzo& l, int x, int y, std::string_view texto, sf::Color color, int factor);
 int ancho_grande(std::string_view texto, int factor);
@@ -44,8 +39,6 @@ lienzo dibuja_mensaje(const mensaje_texto& m);
 // Illustrations (mensajes_dibujos.cpp): the named drawing, already at its shown size.
 bool existe_dibujo(std::string_view nombre);
 lienzo dibujo(std::string_view nombre);
-// Every illustration name, so that the generator can check the table against them.
-std::vector<std::string_view> nombres_dibujos();
 
 // The pictures with a layout of their own (mensajes_especiales.cpp), each with its required
 // size; the texts come from the table by key.
@@ -55,8 +48,5 @@ std::vector<std::string_view> claves_especiales();
 
 // The row of the table for a picture key; a missing key fails the generator.
 const mensaje_texto& texto_de(std::string_view clave);
-
-// A picture of the wrong size fails the generator with one Spanish line.
-void comprueba_tamano(const lienzo& l, std::string_view clave, int ancho, int alto);
 
 }  // namespace genera::mensajes

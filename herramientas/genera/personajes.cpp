@@ -1,6 +1,8 @@
 // The prisoners, the guards, the cat and the creatures. The people's picture sets are drawn
 // from the figure library: standing views, walking sheets in four directions and climbing.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "herramientas/genera/familias.hpp"
 #include "herramientas/genera/figuras.hpp"
@@ -38,28 +40,25 @@ void figura_en_cuadro(lienzo& l, int cuadro, personaje p, const figuras::postura
   figuras::dibuja(l, cuadro * CUADRO_PERSONA.ancho + CUADRO_PERSONA.ancho / 2, CUADRO_PERSONA.alto, p, po);
 }
 
-recurso quieto(const std::string& clave, personaje p, lado m) {
-  return hoja_exacta(clave, CUADRO_PERSONA, [p, m] {
-    lienzo l(CUADRO_PERSONA.ancho, CUADRO_PERSONA.alto);
-    figura_en_cuadro(l, 0, p, figuras::de_pie(m));
+// A strip of `cuadros` frames of the figure, frame i at pose(i).
+recurso tira(const std::string& clave, personaje p, int cuadros, std::function<figuras::postura(int)> pose) {
+  return hoja_de_cuadros(clave, CUADRO_PERSONA, cuadros, [p, cuadros, pose = std::move(pose)] {
+    lienzo l(static_cast<unsigned>(CUADRO_PERSONA.ancho * cuadros), CUADRO_PERSONA.alto);
+    for (int i = 0; i < cuadros; ++i) figura_en_cuadro(l, i, p, pose(i));
     return l;
   });
+}
+
+recurso quieto(const std::string& clave, personaje p, lado m) {
+  return tira(clave, p, 1, [m](int) { return figuras::de_pie(m); });
 }
 
 recurso andando(const std::string& clave, personaje p, lado m, int cuadros) {
-  return hoja_de_cuadros(clave, CUADRO_PERSONA, cuadros, [p, m, cuadros] {
-    lienzo l(static_cast<unsigned>(CUADRO_PERSONA.ancho * cuadros), CUADRO_PERSONA.alto);
-    for (int i = 0; i < cuadros; ++i) figura_en_cuadro(l, i, p, figuras::paso(m, i, cuadros));
-    return l;
-  });
+  return tira(clave, p, cuadros, [m, cuadros](int i) { return figuras::paso(m, i, cuadros); });
 }
 
 recurso trepando(const std::string& clave, personaje p) {
-  return hoja_de_cuadros(clave, CUADRO_PERSONA, CUADROS_TREPAR, [p] {
-    lienzo l(static_cast<unsigned>(CUADRO_PERSONA.ancho * CUADROS_TREPAR), CUADRO_PERSONA.alto);
-    for (int i = 0; i < CUADROS_TREPAR; ++i) figura_en_cuadro(l, i, p, figuras::trepa(i, CUADROS_TREPAR));
-    return l;
-  });
+  return tira(clave, p, CUADROS_TREPAR, [](int i) { return figuras::trepa(i, CUADROS_TREPAR); });
 }
 
 void anade_juego(std::vector<recurso>& v, const juego_de_figura& j) {
@@ -104,7 +103,7 @@ lienzo traje_colgado() {
   ropa.linea_vertical(10, 31, 46, NOCHE), ropa.linea_vertical(18, 31, 46, NOCHE);
   // The cap hangs over the hook.
   ropa.rectangulo({8, 1, 17, 4}, MARINO), ropa.rectangulo({7, 4, 18, 5}, NEGRO), ropa.punto(12, 2, AMARILLO);
-  figuras::perfila(ropa, CARBON);
+  ropa.perfila(CARBON);
   l.copia(ropa, 0, 0);
   return l;
 }

@@ -143,8 +143,7 @@ void hinchandose(lienzo& l, int k, personaje quien) {
   const int tiembla = k == 3 || k == 7 ? 1 : 0;
   figura(cuerpo, {PIE.x + tiembla, PIE.y}, quien, p);
   const float s = HINCHA[static_cast<std::size_t>(k)];
-  const punto centro{PIE.x, PIE.y - figuras::estatura(quien) / 2};
-  l.copia(escalado(cuerpo, s, 1.f + (s - 1.f) * 0.3f, {centro.x, PIE.y}), 0, 0);
+  l.copia(escalado(cuerpo, s, 1.f + (s - 1.f) * 0.3f, PIE), 0, 0);
 }
 
 // A star-shaped blob: the splat of the burst and of every drop.

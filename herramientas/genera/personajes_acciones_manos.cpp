@@ -32,6 +32,12 @@ postura alcanzando(lado m, const alcance& a) {
   return p;
 }
 
+// One frame of a reach: the hand's offset from the feet and how the body gets it there.
+struct cuadro_alcance {
+  punto mano;
+  alcance como;
+};
+
 // How far the figure library stretches an arm, and how high the body rises on tiptoe before
 // the feet leave the ground.
 constexpr float ESTIRA = 1.25f;
@@ -110,11 +116,14 @@ postura pose(lado m, int paso, int inclina, int baja) {
 // leap: the hand goes higher than any of them can reach standing), facing left.
 void recogen_objeto(lienzo& l, int columna, int fila) {
   constexpr punto PIE{39, 72};
-  static constexpr std::array<punto, 5> MANO{{{-12, -26}, {-18, -28}, {-24, -27}, {-19, -42}, {-25, -59}}};
-  static constexpr std::array<alcance, 5> COMO{{{0, 0, 0, 0}, {3, 2, 0, 0}, {6, 5, 1, 0}, {3, 2, 0, 1}, {5, 4, 0, 3}}};
-  const auto c = static_cast<std::size_t>(columna);
-  postura p = alcanzando(lado::izquierda, COMO[c]);
-  const punto m = desde(PIE, MANO[c].x, MANO[c].y);
+  static constexpr std::array<cuadro_alcance, 5> CUADROS{{{{-12, -26}, {0, 0, 0, 0}},
+                                                          {{-18, -28}, {3, 2, 0, 0}},
+                                                          {{-24, -27}, {6, 5, 1, 0}},
+                                                          {{-19, -42}, {3, 2, 0, 1}},
+                                                          {{-25, -59}, {5, 4, 0, 3}}}};
+  const cuadro_alcance& c = CUADROS[static_cast<std::size_t>(columna)];
+  postura p = alcanzando(lado::izquierda, c.como);
+  const punto m = desde(PIE, c.mano.x, c.mano.y);
   const punto pie = llega_a(p, PIE, FILAS[fila], m);
   con_la_otra_mano(p);
   if (columna == 4) p.cara.alza = 1;
@@ -339,39 +348,24 @@ void sacan_cordones(lienzo& l, int columna, int fila) {
 // straightening up, wiping his brow (10 to 14). Facing left.
 void mueve_piedra(lienzo& l, int columna, int) {
   constexpr punto PIE{31, 54};
-  static constexpr std::array<punto, 15> MANO{{{3, -21},
-                                               {2, -21},
-                                               {0, -19},
-                                               {-3, -17},
-                                               {-7, -15},
-                                               {-11, -14},
-                                               {-15, -14},
-                                               {-13, -13},
-                                               {-16, -13},
-                                               {-18, -12},
-                                               {-12, -17},
-                                               {-6, -24},
-                                               {-3, -40},
-                                               {-2, -43},
-                                               {-6, -28}}};
-  static constexpr std::array<alcance, 15> COMO{{{0, 0, 0, 0},
-                                                 {0, 1, 0, 0},
-                                                 {1, 3, 1, 0},
-                                                 {2, 5, 1, 0},
-                                                 {3, 8, 2, 0},
-                                                 {4, 10, 3, 0},
-                                                 {5, 12, 3, 0},
-                                                 {6, 11, 3, 0},
-                                                 {8, 12, 4, 0},
-                                                 {9, 12, 4, 0},
-                                                 {6, 9, 2, 0},
-                                                 {3, 5, 1, 0},
-                                                 {1, 2, 0, 0},
-                                                 {0, 0, 0, 0},
-                                                 {0, 0, 0, 0}}};
-  const auto c = static_cast<std::size_t>(columna);
-  postura p = alcanzando(lado::izquierda, COMO[c]);
-  const punto m = desde(PIE, MANO[c].x, MANO[c].y);
+  static constexpr std::array<cuadro_alcance, 15> CUADROS{{{{3, -21}, {0, 0, 0, 0}},
+                                                           {{2, -21}, {0, 1, 0, 0}},
+                                                           {{0, -19}, {1, 3, 1, 0}},
+                                                           {{-3, -17}, {2, 5, 1, 0}},
+                                                           {{-7, -15}, {3, 8, 2, 0}},
+                                                           {{-11, -14}, {4, 10, 3, 0}},
+                                                           {{-15, -14}, {5, 12, 3, 0}},
+                                                           {{-13, -13}, {6, 11, 3, 0}},
+                                                           {{-16, -13}, {8, 12, 4, 0}},
+                                                           {{-18, -12}, {9, 12, 4, 0}},
+                                                           {{-12, -17}, {6, 9, 2, 0}},
+                                                           {{-6, -24}, {3, 5, 1, 0}},
+                                                           {{-3, -40}, {1, 2, 0, 0}},
+                                                           {{-2, -43}, {0, 0, 0, 0}},
+                                                           {{-6, -28}, {0, 0, 0, 0}}}};
+  const cuadro_alcance& c = CUADROS[static_cast<std::size_t>(columna)];
+  postura p = alcanzando(lado::izquierda, c.como);
+  const punto m = desde(PIE, c.mano.x, c.mano.y);
   std::optional<punto> otra;
   if (columna >= 7 && columna <= 9) {
     otra = punto{m.x + 1, m.y + 2};  // both hands on the stone

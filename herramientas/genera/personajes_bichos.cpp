@@ -14,12 +14,6 @@ namespace {
 using namespace paleta;
 constexpr float PI = 3.14159265f;
 
-// Every creature's frame is drawn on a layer of its own and outlined like the people.
-void con_contorno(lienzo& l, int x0, int y0, lienzo& capa) {
-  figuras::perfila(capa, CARBON);
-  l.copia(capa, x0, y0);
-}
-
 // ---- Wilson, a ginger tabby ----
 
 constexpr medida CUADRO_GATO{24, 14};
@@ -56,60 +50,57 @@ void pata(lienzo& l, int x, int y0, int y1, int paso, sf::Color c) {
 }
 
 // Walking right: four legs in diagonal pairs, the tail swaying.
-void gato_de_lado(lienzo& l, int x0, int fase, int fases) {
-  lienzo c(caja::de(0, 0, CUADRO_GATO.ancho, CUADRO_GATO.alto));
+void gato_de_lado(lienzo& l, int fase, int fases) {
   const float a = 2 * PI * static_cast<float>(fase) / static_cast<float>(fases);
   const int s = static_cast<int>(std::lround(2 * std::sin(a)));
   const int bote = std::abs(s) == 2 ? 0 : 1;
   const sf::Color lejos = mas_oscuro(PELO_GATO);
-  pata(c, 7, 9, 14, -s, lejos), pata(c, 16, 9, 14, s, lejos);
-  c.elipse(12, 7 - bote + 1, 7, 3, PELO_GATO);
-  c.elipse(12, 9 - bote, 5, 1, PECHO_GATO);
-  atigrado(c, caja::de(6, 3, 12, 6), 3);
-  pata(c, 6, 9, 14, s, PELO_GATO), pata(c, 15, 9, 14, -s, PELO_GATO);
+  pata(l, 7, 9, 14, -s, lejos), pata(l, 16, 9, 14, s, lejos);
+  l.elipse(12, 7 - bote + 1, 7, 3, PELO_GATO);
+  l.elipse(12, 9 - bote, 5, 1, PECHO_GATO);
+  atigrado(l, caja::de(6, 3, 12, 6), 3);
+  pata(l, 6, 9, 14, s, PELO_GATO), pata(l, 15, 9, 14, -s, PELO_GATO);
   const int cola = static_cast<int>(std::lround(std::cos(a)));
-  c.linea(5, 6 - bote, 2, 3 + cola, PELO_GATO), c.linea(2, 3 + cola, 1, 0 + cola, PELO_GATO);
-  c.punto(1, cola, RAYA_GATO);
-  cabeza_gato(c, 19, 4 - bote, false, false);
-  con_contorno(l, x0, 0, c);
+  l.linea(5, 6 - bote, 2, 3 + cola, PELO_GATO), l.linea(2, 3 + cola, 1, 0 + cola, PELO_GATO);
+  l.punto(1, cola, RAYA_GATO);
+  cabeza_gato(l, 19, 4 - bote, false, false);
+  l.perfila(CARBON);
 }
 
 // Facing the viewer (walking toward it) or with its back to it (walking away).
-void gato_de_frente(lienzo& l, int x0, int fase, int fases, bool espalda) {
-  lienzo c(caja::de(0, 0, CUADRO_GATO.ancho, CUADRO_GATO.alto));
+void gato_de_frente(lienzo& l, int fase, int fases, bool espalda) {
   const bool alterna = fases > 0 && fase % 2 == 1;
   const int bote = fases > 0 && fase % 2 == 0 ? 1 : 0;
-  c.elipse(12, 8 - bote, 4, 4, PELO_GATO);
-  if (!espalda) c.elipse(12, 9 - bote, 2, 3, PECHO_GATO);
-  atigrado(c, caja::de(8, 4, 9, 8), 3);
+  l.elipse(12, 8 - bote, 4, 4, PELO_GATO);
+  if (!espalda) l.elipse(12, 9 - bote, 2, 3, PECHO_GATO);
+  atigrado(l, caja::de(8, 4, 9, 8), 3);
   const int lev_a = fases > 0 && alterna ? 1 : 0, lev_b = fases > 0 && !alterna ? 1 : 0;
-  c.rectangulo(caja::de(9, 11 - bote, 2, 3 - lev_a + bote), PELO_GATO);
-  c.rectangulo(caja::de(14, 11 - bote, 2, 3 - lev_b + bote), PELO_GATO);
+  l.rectangulo(caja::de(9, 11 - bote, 2, 3 - lev_a + bote), PELO_GATO);
+  l.rectangulo(caja::de(14, 11 - bote, 2, 3 - lev_b + bote), PELO_GATO);
   if (espalda) {
     const int cola = fases > 0 ? (fase % 4 < 2 ? 1 : -1) : 0;
-    c.linea(12, 6, 13 + cola, 1, PELO_GATO), c.linea(13, 6, 14 + cola, 1, PELO_GATO);
-    c.elipse(12, 3 - bote, 3, 2, PELO_GATO);
-    c.poligono({{9, 2 - bote}, {9, -1 - bote}, {11, 1 - bote}}, PELO_GATO);
-    c.poligono({{15, 2 - bote}, {15, -1 - bote}, {13, 1 - bote}}, PELO_GATO);
-    atigrado(c, caja::de(9, 1, 7, 4), 2);
+    l.linea(12, 6, 13 + cola, 1, PELO_GATO), l.linea(13, 6, 14 + cola, 1, PELO_GATO);
+    l.elipse(12, 3 - bote, 3, 2, PELO_GATO);
+    l.poligono({{9, 2 - bote}, {9, -1 - bote}, {11, 1 - bote}}, PELO_GATO);
+    l.poligono({{15, 2 - bote}, {15, -1 - bote}, {13, 1 - bote}}, PELO_GATO);
+    atigrado(l, caja::de(9, 1, 7, 4), 2);
   } else {
-    cabeza_gato(c, 12, 4 - bote + 1, true, false);
+    cabeza_gato(l, 12, 4 - bote + 1, true, false);
   }
-  con_contorno(l, x0, 0, c);
+  l.perfila(CARBON);
 }
 
 // At rest: a loaf lying along the floor, head to the viewer; every standing view shows it,
 // and its bottom rows press the plate.
-void gato_tumbado(lienzo& l, int x0, bool cola_arriba) {
-  lienzo c(caja::de(0, 0, CUADRO_GATO.ancho, CUADRO_GATO.alto));
-  c.elipse(12, 9, 9, 4, PELO_GATO);
-  c.rectangulo(caja::de(4, 10, 17, 4), PELO_GATO);
-  atigrado(c, caja::de(4, 5, 17, 9), 3);
-  c.rectangulo(caja::de(14, 12, 3, 2), PECHO_GATO), c.rectangulo(caja::de(18, 12, 3, 2), PECHO_GATO);  // paws
-  if (cola_arriba) c.linea(3, 10, 1, 5, PELO_GATO), c.linea(1, 5, 2, 3, PELO_GATO), c.punto(2, 3, RAYA_GATO);
-  else c.linea(3, 12, 1, 13, PELO_GATO), c.linea(4, 13, 1, 13, PELO_GATO);
-  cabeza_gato(c, 17, 6, true, cola_arriba);
-  con_contorno(l, x0, 0, c);
+void gato_tumbado(lienzo& l, bool cola_arriba) {
+  l.elipse(12, 9, 9, 4, PELO_GATO);
+  l.rectangulo(caja::de(4, 10, 17, 4), PELO_GATO);
+  atigrado(l, caja::de(4, 5, 17, 9), 3);
+  l.rectangulo(caja::de(14, 12, 3, 2), PECHO_GATO), l.rectangulo(caja::de(18, 12, 3, 2), PECHO_GATO);  // paws
+  if (cola_arriba) l.linea(3, 10, 1, 5, PELO_GATO), l.linea(1, 5, 2, 3, PELO_GATO), l.punto(2, 3, RAYA_GATO);
+  else l.linea(3, 12, 1, 13, PELO_GATO), l.linea(4, 13, 1, 13, PELO_GATO);
+  cabeza_gato(l, 17, 6, true, cola_arriba);
+  l.perfila(CARBON);
 }
 
 // The open sardine can, 12 by 8, with its lid rolled back.
@@ -138,7 +129,8 @@ void gato_comiendo(lienzo& l, int celda, int) {
     cabeza_gato(cara, 16, 8 + b, true, celda == 4 || celda == 5);
     if (celda == 5) cara.punto(16, 11 + b, ROJO_CLARO), cara.punto(17, 11 + b, ROJO_CLARO);  // licking
     c.copia(cara, 0, 0);
-    con_contorno(l, 0, 0, c);
+    c.perfila(CARBON);
+    l.copia(c, 0, 0);
   }
   lienzo lata(l.todo());
   lata_abierta(lata, 11, 12);
@@ -157,73 +149,69 @@ void gato_comiendo(lienzo& l, int celda, int) {
 
 constexpr medida CUADRO_RATA{30, 12};
 
-void rata(lienzo& l, int x0, int fase) {
-  lienzo c(caja::de(0, 0, CUADRO_RATA.ancho, CUADRO_RATA.alto));
+void rata(lienzo& l, int fase) {
   const float a = 2 * PI * static_cast<float>(fase) / 4.f;
   const int s = static_cast<int>(std::lround(2 * std::sin(a)));
   const sf::Color cuerpo = GRIS_MEDIO, lomo = GRIS_OSCURO, rosa = ROJO_CLARO;
   const int ola = static_cast<int>(std::lround(std::cos(a)));
-  c.linea(9, 8, 5, 9 + ola, rosa), c.linea(5, 9 + ola, 1, 8 - ola, rosa);  // the tail
-  pata(c, 11, 9, 12, -s, mas_oscuro(cuerpo)), pata(c, 19, 9, 12, s, mas_oscuro(cuerpo));
-  c.elipse(15, 7, 7, 3, cuerpo);
-  c.linea_horizontal(10, 21, 4, lomo), c.linea_horizontal(12, 19, 5, lomo);
-  c.poligono({{20, 4}, {27, 7}, {20, 10}}, cuerpo);  // the snout
-  c.punto(27, 7, rosa), c.punto(28, 7, rosa);
-  c.punto(20, 3, mas_oscuro(cuerpo)), c.punto(21, 3, mas_oscuro(cuerpo)), c.punto(20, 4, rosa);  // the ear
-  c.punto(23, 6, NEGRO);
-  c.punto(26, 8, NIEBLA), c.linea(26, 6, 29, 5, GRIS_CLARO);  // tooth and whisker
-  pata(c, 10, 9, 12, s, cuerpo), pata(c, 18, 9, 12, -s, cuerpo);
-  con_contorno(l, x0, 0, c);
+  l.linea(9, 8, 5, 9 + ola, rosa), l.linea(5, 9 + ola, 1, 8 - ola, rosa);  // the tail
+  pata(l, 11, 9, 12, -s, mas_oscuro(cuerpo)), pata(l, 19, 9, 12, s, mas_oscuro(cuerpo));
+  l.elipse(15, 7, 7, 3, cuerpo);
+  l.linea_horizontal(10, 21, 4, lomo), l.linea_horizontal(12, 19, 5, lomo);
+  l.poligono({{20, 4}, {27, 7}, {20, 10}}, cuerpo);  // the snout
+  l.punto(27, 7, rosa), l.punto(28, 7, rosa);
+  l.punto(20, 3, mas_oscuro(cuerpo)), l.punto(21, 3, mas_oscuro(cuerpo)), l.punto(20, 4, rosa);  // the ear
+  l.punto(23, 6, NEGRO);
+  l.punto(26, 8, NIEBLA), l.linea(26, 6, 29, 5, GRIS_CLARO);  // tooth and whisker
+  pata(l, 10, 9, 12, s, cuerpo), pata(l, 18, 9, 12, -s, cuerpo);
+  l.perfila(CARBON);
 }
 
 // ---- the bat ----
 
 constexpr medida CUADRO_MURCIELAGO{15, 10};
 
-void murcielago(lienzo& l, int x0, int fase, bool izquierda) {
-  lienzo c(caja::de(0, 0, CUADRO_MURCIELAGO.ancho, CUADRO_MURCIELAGO.alto));
+void murcielago(lienzo& l, int fase, bool izquierda) {
   static constexpr int ALA[] = {-3, 0, 3, 0};  // wing tip height: up, level, down, level
   const int a = ALA[fase % 4];
   const sf::Color hueso = PIZARRA, membrana = GRIS_OSCURO;
-  c.poligono({{7, 4}, {1, 4 + a}, {2, 6 + a / 2}, {4, 5 + a / 3}, {6, 6}}, membrana);
-  c.poligono({{7, 4}, {13, 4 + a}, {12, 6 + a / 2}, {10, 5 + a / 3}, {8, 6}}, membrana);
-  c.linea(7, 4, 1, 4 + a, hueso), c.linea(7, 4, 13, 4 + a, hueso);
-  c.elipse(7, 5, 1, 2, CARBON);
-  c.punto(6, 2, CARBON), c.punto(8, 2, CARBON);  // ears
-  c.punto(6, 4, ROJO_CLARO), c.punto(8, 4, ROJO_CLARO);
-  if (izquierda) c.espejo_horizontal();
-  con_contorno(l, x0, 0, c);
+  l.poligono({{7, 4}, {1, 4 + a}, {2, 6 + a / 2}, {4, 5 + a / 3}, {6, 6}}, membrana);
+  l.poligono({{7, 4}, {13, 4 + a}, {12, 6 + a / 2}, {10, 5 + a / 3}, {8, 6}}, membrana);
+  l.linea(7, 4, 1, 4 + a, hueso), l.linea(7, 4, 13, 4 + a, hueso);
+  l.elipse(7, 5, 1, 2, CARBON);
+  l.punto(6, 2, CARBON), l.punto(8, 2, CARBON);  // ears
+  l.punto(6, 4, ROJO_CLARO), l.punto(8, 4, ROJO_CLARO);
+  if (izquierda) l.espejo_horizontal();
+  l.perfila(CARBON);
 }
 
 // ---- the flies ----
 
-void mosca(lienzo& l, int x0, int fase) {
-  lienzo c(caja::de(0, 0, 12, 12));
+void mosca(lienzo& l, int fase) {
   const bool arriba = fase % 2 == 0;
   // Glassy wings, beating up and down.
-  if (arriba) c.elipse(4, 4, 1, 2, NIEBLA), c.elipse(8, 4, 1, 2, NIEBLA), c.punto(4, 3, BLANCO), c.punto(8, 3, BLANCO);
-  else c.elipse(3, 7, 2, 1, NIEBLA), c.elipse(9, 7, 2, 1, NIEBLA);
-  c.elipse(6, 7, 1, 2, CARBON);
-  c.rectangulo(caja::de(5, 5, 3, 2), NEGRO);
-  c.punto(5, 5, ROJO), c.punto(7, 5, ROJO);
-  c.punto(5, 10, PIZARRA), c.punto(7, 10, PIZARRA);
-  c.punto(6, 8, PIZARRA);
-  l.copia(c, x0, 0);
+  if (arriba) l.elipse(4, 4, 1, 2, NIEBLA), l.elipse(8, 4, 1, 2, NIEBLA), l.punto(4, 3, BLANCO), l.punto(8, 3, BLANCO);
+  else l.elipse(3, 7, 2, 1, NIEBLA), l.elipse(9, 7, 2, 1, NIEBLA);
+  l.elipse(6, 7, 1, 2, CARBON);
+  l.rectangulo(caja::de(5, 5, 3, 2), NEGRO);
+  l.punto(5, 5, ROJO), l.punto(7, 5, ROJO);
+  l.punto(5, 10, PIZARRA), l.punto(7, 10, PIZARRA);
+  l.punto(6, 8, PIZARRA);
+
 }
 
 // A swatted fly: flattened, its wings askew, stars turning round it.
-void mosca_aplastada(lienzo& l, int x0, int fase) {
-  lienzo c(caja::de(0, 0, 16, 16));
-  c.elipse(8, 11, 4, 1, CARBON);
-  c.elipse(4, 10, 2, 1, CELESTE), c.elipse(12, 9, 2, 1, CELESTE);
-  c.punto(7, 10, ROJO), c.punto(9, 10, ROJO);
+void mosca_aplastada(lienzo& l, int fase) {
+  l.elipse(8, 11, 4, 1, CARBON);
+  l.elipse(4, 10, 2, 1, CELESTE), l.elipse(12, 9, 2, 1, CELESTE);
+  l.punto(7, 10, ROJO), l.punto(9, 10, ROJO);
   for (int i = 0; i < 3; ++i) {
     const float a = 2 * PI * (static_cast<float>(i) / 3.f + static_cast<float>(fase) / 12.f);
     const int x = 8 + static_cast<int>(std::lround(6 * std::cos(a))), y = 5 + static_cast<int>(std::lround(2 * std::sin(a)));
-    c.punto(x, y, AMARILLO), c.punto(x - 1, y, AMARILLO), c.punto(x + 1, y, AMARILLO), c.punto(x, y - 1, AMARILLO),
-        c.punto(x, y + 1, AMARILLO);
+    l.punto(x, y, AMARILLO), l.punto(x - 1, y, AMARILLO), l.punto(x + 1, y, AMARILLO), l.punto(x, y - 1, AMARILLO),
+        l.punto(x, y + 1, AMARILLO);
   }
-  l.copia(c, x0, 0);
+
 }
 
 }  // namespace
@@ -231,20 +219,20 @@ void mosca_aplastada(lienzo& l, int x0, int fase) {
 std::vector<recurso> recursos_bichos() {
   constexpr int PASOS_GATO = 6, PASOS_RATA = 4, ALETEOS = 4;
   return {
-      hoja_rejilla("gato_frente", {2, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_tumbado(l, 0, j == 1); }),
-      hoja_rejilla("gato_espalda", {1, 1, CUADRO_GATO, {}}, [](lienzo& l, int, int) { gato_de_frente(l, 0, 0, 0, true); }),
-      hoja_rejilla("gato_arriba", {4, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_de_frente(l, 0, j, 4, true); }),
-      hoja_rejilla("gato_abajo", {4, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_de_frente(l, 0, j, 4, false); }),
+      hoja_rejilla("gato_frente", {2, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_tumbado(l, j == 1); }),
+      hoja_rejilla("gato_espalda", {1, 1, CUADRO_GATO, {}}, [](lienzo& l, int, int) { gato_de_frente(l, 0, 0, true); }),
+      hoja_rejilla("gato_arriba", {4, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_de_frente(l, j, 4, true); }),
+      hoja_rejilla("gato_abajo", {4, 1, CUADRO_GATO, {}}, [](lienzo& l, int j, int) { gato_de_frente(l, j, 4, false); }),
       hoja_rejilla("gato_dcha", {PASOS_GATO, 1, CUADRO_GATO, {}},
-                   [](lienzo& l, int j, int) { gato_de_lado(l, 0, j, PASOS_GATO); }),
+                   [](lienzo& l, int j, int) { gato_de_lado(l, j, PASOS_GATO); }),
       hoja_recortada("wilson_comiendo", {7, 1, {30, 20}, caja::de(8, 4, 15, 16)}, gato_comiendo),
-      hoja_rejilla("rata_dcha", {PASOS_RATA, 1, CUADRO_RATA, {}}, [](lienzo& l, int j, int) { rata(l, 0, j); }),
+      hoja_rejilla("rata_dcha", {PASOS_RATA, 1, CUADRO_RATA, {}}, [](lienzo& l, int j, int) { rata(l, j); }),
       hoja_rejilla("murcielago_dcha", {ALETEOS, 1, CUADRO_MURCIELAGO, {}},
-                   [](lienzo& l, int j, int) { murcielago(l, 0, j, false); }),
+                   [](lienzo& l, int j, int) { murcielago(l, j, false); }),
       hoja_rejilla("murcielago_izda", {ALETEOS, 1, CUADRO_MURCIELAGO, {}},
-                   [](lienzo& l, int j, int) { murcielago(l, 0, j, true); }),
-      hoja_rejilla("mosca", {2, 1, {12, 12}, {}}, [](lienzo& l, int j, int) { mosca(l, 0, j); }),
-      hoja_rejilla("muere_mosca", {4, 1, {16, 16}, {}}, [](lienzo& l, int j, int) { mosca_aplastada(l, 0, j); }),
+                   [](lienzo& l, int j, int) { murcielago(l, j, true); }),
+      hoja_rejilla("mosca", {2, 1, {12, 12}, {}}, [](lienzo& l, int j, int) { mosca(l, j); }),
+      hoja_rejilla("muere_mosca", {4, 1, {16, 16}, {}}, [](lienzo& l, int j, int) { mosca_aplastada(l, j); }),
   };
 }
 

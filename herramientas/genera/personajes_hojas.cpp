@@ -7,9 +7,7 @@ namespace genera {
 recurso hoja_exacta(const std::string& clave, medida m, std::function<lienzo()> dibuja) {
   return imagen("texturas/" + clave + ".png", [clave, m, dibuja = std::move(dibuja)] {
     lienzo l = dibuja();
-    if (l.ancho() != m.ancho || l.alto() != m.alto)
-      throw fallo("La hoja " + clave + " mide " + std::to_string(l.ancho()) + "x" + std::to_string(l.alto()) +
-                  " y debe medir " + std::to_string(m.ancho) + "x" + std::to_string(m.alto));
+    comprueba_medida(l, clave, m.ancho, m.alto);
     return l;
   });
 }
@@ -24,64 +22,51 @@ namespace genera {
 
 namespace {
 
-lienzo cuadro_pintado(const rejilla& r, const pinta_cuadro& pinta, int columna, int fila) {
-  lienzo cuadro(static_cast<unsigned>(r.cuadro.ancho), static_cast<unsigned>(r.cuadro.alto));
-  pinta(cuadro, columna, fila);
-  return cuadro;
-}
+// Where one painted frame goes on the sheet: the frame and its column and row.
+using coloca_cuadro = std::function<void(lienzo& hoja, const lienzo& cuadro, int columna, int fila)>;
 
-}  // namespace
-
-recurso hoja_rejilla(const std::string& clave, const rejilla& r, pinta_cuadro pinta) {
-  const medida m{r.columnas * r.cuadro.ancho, r.filas * r.cuadro.alto};
-  return hoja_exacta(clave, m, [r, m, pinta = std::move(pinta)] {
-    lienzo hoja(static_cast<unsigned>(m.ancho), static_cast<unsigned>(m.alto));
-    for (int i = 0; i < r.filas; ++i)
-      for (int j = 0; j < r.columnas; ++j)
-        hoja.copia(cuadro_pintado(r, pinta, j, i), j * r.cuadro.ancho, i * r.cuadro.alto);
-    return hoja;
-  });
-}
-
-recurso hoja_recortada(const std::string& clave, const rejilla& r, pinta_cuadro pinta) {
-  const medida celda{r.recorte.ancho(), r.recorte.alto()};
-  const medida m = medida_recortada(r.columnas, r.filas, celda);
-  return hoja_exacta(clave, m, [r, m, celda, pinta = std::move(pinta)] {
-    lienzo hoja(static_cast<unsigned>(m.ancho), static_cast<unsigned>(m.alto));
-    for (int i = 0; i < r.filas; ++i)
-      for (int j = 0; j < r.columnas; ++j)
-        hoja.copia(cuadro_pintado(r, pinta, j, i), r.recorte, j * celda.ancho, i * celda.alto);
-    return hoja;
-  });
-}
-
-recurso hoja_transpuesta(const std::string& clave, const rejilla& r, pinta_cuadro pinta) {
-  const medida celda{r.recorte.ancho(), r.recorte.alto()};
-  const medida m = medida_transpuesta(r.columnas, r.filas, celda);
-  return hoja_exacta(clave, m, [r, m, celda, pinta = std::move(pinta)] {
+// The sheet of size m: every frame of the grid painted on a canvas of its own, row by row,
+// and laid on the sheet by `coloca`.
+recurso hoja_de_rejilla(const std::string& clave, const rejilla& r, medida m, pinta_cuadro pinta,
+                        coloca_cuadro coloca) {
+  return hoja_exacta(clave, m, [r, m, pinta = std::move(pinta), coloca = std::move(coloca)] {
     lienzo hoja(static_cast<unsigned>(m.ancho), static_cast<unsigned>(m.alto));
     for (int i = 0; i < r.filas; ++i)
       for (int j = 0; j < r.columnas; ++j) {
-        const lienzo cuadro = cuadro_pintado(r, pinta, j, i);
-        const int k = i * r.columnas + j;
-        // Pixel (x, y) of the crop is stored at (k × CH + y, x).
-        for (int y = 0; y < celda.alto; ++y)
-          for (int x = 0; x < celda.ancho; ++x)
-            hoja.punto(k * celda.alto + y, x, cuadro.lee(r.recorte.x0 + x, r.recorte.y0 + y));
+        lienzo cuadro(static_cast<unsigned>(r.cuadro.ancho), static_cast<unsigned>(r.cuadro.alto));
+        pinta(cuadro, j, i);
+        coloca(hoja, cuadro, j, i);
       }
     return hoja;
   });
 }
 
-}  // namespace genera
+}  // namespace
 
-namespace genera {
+recurso hoja_rejilla(const std::string& clave, const rejilla& r, pinta_cuadro pinta) {
+  rejilla entera = r;
+  entera.recorte = caja::de(0, 0, r.cuadro.ancho, r.cuadro.alto);
+  return hoja_recortada(clave, entera, std::move(pinta));
+}
 
-lienzo recorte_de(const lienzo& l, const caja& parte) {
-  lienzo r(static_cast<unsigned>(parte.ancho()), static_cast<unsigned>(parte.alto()));
-  for (int y = 0; y < parte.alto(); ++y)
-    for (int x = 0; x < parte.ancho(); ++x) r.punto(x, y, l.lee(parte.x0 + x, parte.y0 + y));
-  return r;
+recurso hoja_recortada(const std::string& clave, const rejilla& r, pinta_cuadro pinta) {
+  const medida celda{r.recorte.ancho(), r.recorte.alto()};
+  return hoja_de_rejilla(clave, r, medida_recortada(r.columnas, r.filas, celda), std::move(pinta),
+                         [r, celda](lienzo& hoja, const lienzo& cuadro, int j, int i) {
+                           hoja.copia(cuadro, r.recorte, j * celda.ancho, i * celda.alto);
+                         });
+}
+
+recurso hoja_transpuesta(const std::string& clave, const rejilla& r, pinta_cuadro pinta) {
+  const medida celda{r.recorte.ancho(), r.recorte.alto()};
+  return hoja_de_rejilla(clave, r, medida_transpuesta(r.columnas, r.filas, celda), std::move(pinta),
+                         [r, celda](lienzo& hoja, const lienzo& cuadro, int j, int i) {
+                           // Pixel (x, y) of the crop of frame k is stored at (k × CH + y, x).
+                           const int k = i * r.columnas + j;
+                           for (int y = 0; y < celda.alto; ++y)
+                             for (int x = 0; x < celda.ancho; ++x)
+                               hoja.punto(k * celda.alto + y, x, cuadro.lee(r.recorte.x0 + x, r.recorte.y0 + y));
+                         });
 }
 
 }  // namespace genera

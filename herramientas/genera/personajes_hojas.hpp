@@ -39,7 +39,7 @@ namespace genera {
 struct rejilla {
   int columnas = 1, filas = 1;
   medida cuadro;
-  caja recorte;  // caja::de(X, Y, CW, CH)
+  caja recorte;  // caja::de(X, Y, CW, CH); the plain sheets keep the whole frame
 };
 
 // Paints one full frame, column `columna` of row `fila`, on a canvas of the frame's size.
@@ -59,12 +59,5 @@ namespace genera {
 // The parts of the characters' family, each in its own file.
 std::vector<recurso> recursos_soldados();  // personajes_soldados.cpp: the guards' extra pictures
 std::vector<recurso> recursos_bichos();    // personajes_bichos.cpp: cat, rat, bat and flies
-
-}  // namespace genera
-
-namespace genera {
-
-// A copy of part of a canvas, as a canvas of its own with its top-left at (0, 0).
-lienzo recorte_de(const lienzo& l, const caja& parte);
 
 }  // namespace genera

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "herramientas/genera/mensajes_textos.hpp"
 #include "herramientas/genera/personajes_acciones.hpp"
 
 namespace genera::acciones {
@@ -31,7 +32,7 @@ template <typename F>
 void pieza(lienzo& l, F&& dibuja) {
   lienzo capa(l.todo());
   dibuja(capa);
-  figuras::perfila(capa, CARBON);
+  capa.perfila(CARBON);
   l.copia(capa, 0, 0);
 }
 
@@ -69,21 +70,21 @@ sf::Vector2f unitario(float grados) {
 // ---- the baby bottle and the magnifier ----
 
 // Tiny engraved digits, 3 by 5: big enough to read only through the lens.
-void cifras(lienzo& l, int x, int y, const char* texto, sf::Color c) {
+void cifras(lienzo& l, int x, int y, std::string_view texto, sf::Color c) {
   static constexpr std::array<const char*, 10> FORMAS{
       "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
       "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111"};
-  for (; *texto; ++texto, x += 4) {
-    const char* f = FORMAS[static_cast<std::size_t>(*texto - '0')];
+  for (const char cifra : texto) {
+    const char* f = FORMAS[static_cast<std::size_t>(cifra - '0')];
     for (int i = 0; i < 15; ++i)
       if (f[i] == '1') l.punto(x + i % 3, y + i / 3, c);
+    x += 4;
   }
 }
 
-// Where the lens comes to rest (the end of its path) and the number engraved there: the
+// Where the lens comes to rest (the end of its path); the number engraved there is the
 // master code of the guards' door.
 constexpr punto LENTE_FINAL{184, 127};
-constexpr const char* NUMERO_BIBERON = "9470";
 
 }  // namespace
 
@@ -110,7 +111,7 @@ lienzo biberon_examen() {
   // A small sticker carries the number, right where the magnifier stops.
   l.rectangulo(caja::de(LENTE_FINAL.x - 10, LENTE_FINAL.y - 6, 21, 11), AMARILLO);
   l.marco(caja::de(LENTE_FINAL.x - 10, LENTE_FINAL.y - 6, 21, 11), OCRE);
-  cifras(l, LENTE_FINAL.x - 7, LENTE_FINAL.y - 3, NUMERO_BIBERON, NEGRO);
+  cifras(l, LENTE_FINAL.x - 7, LENTE_FINAL.y - 3, mensajes::con_numeros("{CLAVE}"), NEGRO);
   return l;
 }
 
@@ -191,31 +192,25 @@ void nudos(lienzo& l, int columna, int fila) {
   const int k = columna;
   if (fila == 0) {
     static constexpr std::array<int, 4> Y{40, 70, 100, 130};
-    const int anudados = std::min(k, 3);  // knots made so far
     if (k <= 1) {
       for (int i = 0; i < 4; ++i) {
         const int dx = k == 1 ? (i % 2 ? -20 : 20) : 0;
         cordon_grande(l, {{60 + dx, Y[i]}, {150 + dx, Y[i] + (i % 2 ? 6 : -6)}, {250 + dx, Y[i]}}, true);
       }
+    } else if (k == 5) {
+      // The finished rope, coiled.
+      for (int v = 0; v < 3; ++v) cordon_grande(l, {{100 - v * 6, 90}, {160, 50 + v * 6}, {220 + v * 6, 90}, {160, 130 - v * 6}, {100 - v * 6, 90}}, false);
+      nudo(l, {160, 50}), nudo(l, {220, 90}), nudo(l, {160, 130});
+      cordon_grande(l, {{100, 90}, {60, 120}, {40, 150}}, true);
     } else {
-      // A rope of laces joined end to end, the knots along it.
+      // A rope of laces joined end to end, the knots made so far along it.
       const int y = 86;
-      std::vector<int> xs{20, 95, 170, 245, 300};
+      static constexpr std::array<int, 3> NUDO_X{95, 170, 245};
       cordon_grande(l, {{20, y}, {95, y + 8}, {170, y - 6}, {245, y + 6}, {300, y}}, true);
-      for (int i = 0; i < anudados; ++i) nudo(l, {xs[static_cast<std::size_t>(i + 1)], y + (i == 1 ? -6 : 7)});
-      if (k >= 4) {
-        // Pulling it tight, then the finished rope coiled.
-        if (k == 5) {
-          lienzo fondo(320, 172);
-          mesa(fondo);
-          l.copia(fondo, 0, 0);
-          for (int v = 0; v < 3; ++v) cordon_grande(l, {{100 - v * 6, 90}, {160, 50 + v * 6}, {220 + v * 6, 90}, {160, 130 - v * 6}, {100 - v * 6, 90}}, false);
-          nudo(l, {160, 50}), nudo(l, {220, 90}), nudo(l, {160, 130});
-          cordon_grande(l, {{100, 90}, {60, 120}, {40, 150}}, true);
-        } else {
-          mano_grande(l, {60.f, 84.f}, unitario(0), 0.9f, OCRE);
-          mano_grande(l, {262.f, 86.f}, unitario(180), 0.9f, OCRE);
-        }
+      for (int i = 0; i < std::min(k, 3); ++i) nudo(l, {NUDO_X[static_cast<std::size_t>(i)], y + (i == 1 ? -6 : 7)});
+      if (k == 4) {  // pulling it tight
+        mano_grande(l, {60.f, 84.f}, unitario(0), 0.9f, OCRE);
+        mano_grande(l, {262.f, 86.f}, unitario(180), 0.9f, OCRE);
       }
     }
     if (k >= 1 && k <= 3) {
@@ -244,6 +239,25 @@ namespace {
 
 // ---- the batteries ----
 
+// A battery lying on its side, its top-left at (x, y): the body, the band at its right end and
+// the button beyond it, and a highlight along the top from brillo_x0 to brillo_x1.
+struct pila_grande {
+  int largo, alto, banda, boton;
+  tono cuerpo, extremo, brillo;
+  int brillo_x0, brillo_x1, brillo_y;
+};
+constexpr pila_grande PILA_LINTERNA{34, 18, 10, 3, VERDE_OSCURO, OCRE, MUSGO, 2, 32, 3};
+constexpr pila_grande PILA_MANDO{100, 22, 30, 4, AZUL, GRIS_CLARO, AZUL_CLARO, 4, 66, 4};
+
+void pila(lienzo& l, const pila_grande& p, int x, int y) {
+  pieza(l, [&](lienzo& c) {
+    c.rectangulo(caja::de(x, y, p.largo, p.alto), p.cuerpo);
+    c.rectangulo(caja::de(x + p.largo - p.banda, y, p.banda, p.alto), p.extremo);
+    c.rectangulo(caja::de(x + p.largo, y + (p.alto - 6) / 2, p.boton, 6), GRIS_CLARO);
+    c.linea_horizontal(x + p.brillo_x0, x + p.brillo_x1, y + p.brillo_y, p.brillo);
+  });
+}
+
 // The flashlight, its battery hatch inside the detail box (34, 70) to (140, 151).
 void linterna(lienzo& l, int estado) {
   pieza(l, [&](lienzo& c) {
@@ -264,17 +278,9 @@ void linterna(lienzo& l, int estado) {
   }
   l.rectangulo(hueco, CARBON);
   l.linea_horizontal(hueco.x0, hueco.x1, hueco.y1 - 2, GRIS_OSCURO);
-  const auto pila = [&](int x, int y) {
-    pieza(l, [&](lienzo& c) {
-      c.rectangulo(caja::de(x, y, 34, 18), VERDE_OSCURO);
-      c.rectangulo(caja::de(x + 24, y, 10, 18), OCRE);
-      c.rectangulo(caja::de(x + 34, y + 6, 3, 6), GRIS_CLARO);
-      c.linea_horizontal(x + 2, x + 32, y + 3, MUSGO);
-    });
-  };
   if (estado == 1) l.rectangulo({60, 80, 138, 94}, VINO);  // the hatch sliding off, above
-  if (estado >= 2) pila(estado == 2 ? 62 : 56, estado == 2 ? 78 : 102);
-  if (estado >= 4) pila(estado == 4 ? 100 : 92, estado == 4 ? 80 : 102);
+  if (estado >= 2) pila(l, PILA_LINTERNA, estado == 2 ? 62 : 56, estado == 2 ? 78 : 102);
+  if (estado >= 4) pila(l, PILA_LINTERNA, estado == 4 ? 100 : 92, estado == 4 ? 80 : 102);
   if (estado >= 2 && estado <= 5)
     mano_grande(l, {estado <= 3 ? 80.f : 118.f, estado % 2 ? 110.f : 88.f}, unitario(-70), 0.7f, MARINO);
 }
@@ -296,17 +302,9 @@ void mando(lienzo& l, int estado) {
   }
   l.rectangulo(tapa, NEGRO);
   l.rectangulo({tapa.x0 + 2, tapa.y0 + 28, tapa.x1 - 2, tapa.y0 + 32}, GRIS_OSCURO);
-  const auto pila = [&](int x, int y) {
-    pieza(l, [&](lienzo& c) {
-      c.rectangulo(caja::de(x, y, 100, 22), AZUL);
-      c.rectangulo(caja::de(x + 70, y, 30, 22), GRIS_CLARO);
-      c.rectangulo(caja::de(x + 100, y + 8, 4, 6), GRIS_CLARO);
-      c.linea_horizontal(x + 4, x + 66, y + 4, AZUL_CLARO);
-    });
-  };
   if (estado == 1) l.rectangulo({160, 44, 290, 60}, PIZARRA);
-  if (estado >= 2) pila(estado == 2 ? 170 : 162, estado == 2 ? 40 : 70);
-  if (estado >= 4) pila(estado == 4 ? 170 : 162, estado == 4 ? 134 : 100);
+  if (estado >= 2) pila(l, PILA_MANDO, estado == 2 ? 170 : 162, estado == 2 ? 40 : 70);
+  if (estado >= 4) pila(l, PILA_MANDO, estado == 4 ? 170 : 162, estado == 4 ? 134 : 100);
   if (estado >= 2 && estado <= 5)
     mano_grande(l, {estado <= 3 ? 200.f : 214.f, estado <= 3 ? 66.f : 124.f}, unitario(estado <= 3 ? -80.f : -95.f), 0.75f,
                 MARINO);
@@ -334,7 +332,7 @@ lienzo coloco_pilas() {
     const fila_pilas& fp = FILAS_PILAS[f];
     l.copia(cuadro_pilas(fp.del_mando, 0), 0, 172 * f);
     for (int i = 1; i <= 7; ++i)
-      l.copia(recorte_de(cuadro_pilas(fp.del_mando, i), fp.detalle), 320 + fp.detalle.ancho() * (i - 1), 172 * f);
+      l.copia(cuadro_pilas(fp.del_mando, i), fp.detalle, 320 + fp.detalle.ancho() * (i - 1), 172 * f);
   }
   return l;
 }
@@ -376,6 +374,12 @@ sf::Vector2f borde_lata(float t) {
   return esquina(x0, y0, PI);
 }
 
+// The cut at fraction t of its way round, a little inside the rim.
+sf::Vector2i punto_del_corte(float t) {
+  const sf::Vector2f q = (borde_lata(t) - sf::Vector2f(160, 105)) * 0.9f + sf::Vector2f(160, 105);
+  return {static_cast<int>(q.x), static_cast<int>(q.y)};
+}
+
 void sardinas(lienzo& l) {
   l.rectangulo(LATA.encoge(6), CELESTE);
   for (int i = 0; i < 5; ++i) {
@@ -397,11 +401,8 @@ void sardinas(lienzo& l) {
 // peeled back and the sardines shining.
 void apertura_sardinas(lienzo& l, int columna, int) {
   mesa(l);
-  pieza(l, [](lienzo& c) {
-    c.rectangulo(LATA, GRIS_CLARO);
-    c.rectangulo({LATA.x0 + RADIO_ESQUINA, LATA.y0 - 0, LATA.x1 - RADIO_ESQUINA, LATA.y1}, GRIS_CLARO);
-  });
-  // Rounded corners: clear the square ones and draw quarter discs.
+  pieza(l, [](lienzo& c) { c.rectangulo(LATA, GRIS_CLARO); });
+  // Discs in the corners; they reach a pixel past the bottom and right edges, over the outline.
   for (const auto& [cx, cy] : std::array<std::pair<int, int>, 4>{{{LATA.x0 + RADIO_ESQUINA, LATA.y0 + RADIO_ESQUINA},
                                                                  {LATA.x1 - RADIO_ESQUINA, LATA.y0 + RADIO_ESQUINA},
                                                                  {LATA.x0 + RADIO_ESQUINA, LATA.y1 - RADIO_ESQUINA},
@@ -431,16 +432,13 @@ void apertura_sardinas(lienzo& l, int columna, int) {
     l.rectangulo({LATA.x0 + 10, LATA.y0 + 4, LATA.x1 - 10, LATA.y1 - 30}, BLANCO);
   }
   for (int i = 0; i <= static_cast<int>(corte * 400); ++i) {
-    const sf::Vector2f p = borde_lata(static_cast<float>(i) / 400.f + 0.0f);
-    const sf::Vector2f q = (p - sf::Vector2f(160, 105)) * 0.9f + sf::Vector2f(160, 105);
-    l.punto(static_cast<int>(q.x), static_cast<int>(q.y), CARBON);
-    l.punto(static_cast<int>(q.x) + 1, static_cast<int>(q.y), GRIS_OSCURO);
+    const sf::Vector2i q = punto_del_corte(static_cast<float>(i) / 400.f);
+    l.punto(q.x, q.y, CARBON);
+    l.punto(q.x + 1, q.y, GRIS_OSCURO);
   }
   if (columna >= 1 && columna <= 8) {
     // The opener rides the rim where the cut has got to, held by a hand.
-    const sf::Vector2f p = borde_lata(corte);
-    const sf::Vector2f q = (p - sf::Vector2f(160, 105)) * 0.9f + sf::Vector2f(160, 105);
-    const sf::Vector2i e{static_cast<int>(q.x), static_cast<int>(q.y)};
+    const sf::Vector2i e = punto_del_corte(corte);
     pieza(l, [&](lienzo& c) {
       c.poligono({{e.x - 6, e.y - 6}, {e.x + 6, e.y - 6}, {e.x + 40, e.y + 50}, {e.x + 30, e.y + 56}}, GRIS_MEDIO);
       c.circulo(e.x, e.y, 7, GRIS_CLARO);

@@ -80,14 +80,14 @@ lienzo pensamiento() {
     nube(celda, caja::de(2, 1, 54, 26));
     celda.circulo(45, 30, 3, BLANCO);
     celda.circulo(51, 37, 2, BLANCO);
-    figuras::perfila(celda, CARBON);
+    celda.perfila(CARBON);
     if (i == 0) dvd(celda, 28, 13);
     else claqueta(celda, 19, 5);
     l.copia(celda, 68 * i, 0);
   }
   // Under them the two blink patches: eyes half shut, then shut.
-  l.copia(recorte_de(guardia_de_frente({.ojos = tipo_ojos::entornados}), OJOS_JEFE), 0, 42);
-  l.copia(recorte_de(guardia_de_frente({.ojos = tipo_ojos::cerrados}), OJOS_JEFE), 10, 42);
+  l.copia(guardia_de_frente({.ojos = tipo_ojos::entornados}), OJOS_JEFE, 0, 42);
+  l.copia(guardia_de_frente({.ojos = tipo_ojos::cerrados}), OJOS_JEFE, 10, 42);
   return l;
 }
 
@@ -97,7 +97,7 @@ lienzo bocas_enfadadas() {
   lienzo l(36, 4);
   for (int i = 0; i < 4; ++i) {
     const gesto g{.boca = BOCAS[static_cast<std::size_t>(i)], .lengua = i == 3 ? 1 : 0};
-    l.copia(recorte_de(guardia_de_frente(g), BOCA_TV), 9 * i, 0);
+    l.copia(guardia_de_frente(g), BOCA_TV, 9 * i, 0);
   }
   return l;
 }
@@ -130,12 +130,10 @@ void tele_tachada(lienzo& l, int x, int y) {
 
 lienzo bocadillo(int celda) {
   lienzo l(59, 25);
-  lienzo b(59, 25);
-  b.rectangulo(caja::de(2, 1, 55, 18), BLANCO);
-  b.rectangulo(caja::de(1, 2, 57, 16), BLANCO);
-  b.poligono({{26, 18}, {34, 18}, {29, 24}}, BLANCO);
-  figuras::perfila(b, CARBON);
-  l.copia(b, 0, 0);
+  l.rectangulo(caja::de(2, 1, 55, 18), BLANCO);
+  l.rectangulo(caja::de(1, 2, 57, 16), BLANCO);
+  l.poligono({{26, 18}, {34, 18}, {29, 24}}, BLANCO);
+  l.perfila(CARBON);
   switch (celda) {
     case 0: almohadilla(l, 8, 4), rayo(l, 22, 3), exclamacion(l, 36, 4, ROJO), exclamacion(l, 41, 4, ROJO); break;
     case 1: calavera(l, 7, 4), almohadilla(l, 22, 4), rayo(l, 36, 3), exclamacion(l, 48, 4, ROJO); break;
@@ -152,7 +150,7 @@ lienzo sed() {
     const gesto g{.ojos = i == 7 ? tipo_ojos::abiertos : tipo_ojos::entornados,
                   .boca = i == 0 || i == 6 ? tipo_boca::abierta : tipo_boca::cerrada,
                   .lengua = LENGUA[static_cast<std::size_t>(i)]};
-    l.copia(recorte_de(guardia_de_frente(g), CARA_SEDIENTO), 12 * i, 0);
+    l.copia(guardia_de_frente(g), CARA_SEDIENTO, 12 * i, 0);
   }
   return l;
 }

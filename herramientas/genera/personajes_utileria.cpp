@@ -80,17 +80,6 @@ void auricular(lienzo& l, punto m) {
   l.rectangulo(caja::de(m.x - 2, m.y + 2, 3, 2), NEGRO);
 }
 
-void cordon(lienzo& l, punto a, punto b) {
-  l.linea(a.x, a.y + 1, b.x, b.y + 1, NEGRO);
-  l.linea(a.x, a.y, b.x, b.y, BLANCO);
-}
-
-void lata_sardinas(lienzo& l, punto c) {
-  l.elipse(c.x, c.y, 4, 2, GRIS_CLARO);
-  l.elipse(c.x, c.y - 1, 3, 1, CELESTE);
-  l.punto(c.x + 2, c.y - 2, NIEBLA);
-}
-
 void uniforme_doblado(lienzo& l, punto m) {
   l.rectangulo(caja::de(m.x - 4, m.y - 3, 8, 6), MARINO);
   l.linea_horizontal(m.x - 4, m.x + 4, m.y, NOCHE_CLARA);

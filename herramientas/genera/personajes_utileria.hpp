@@ -19,8 +19,6 @@ void destornillador(lienzo& l, punto mano, punto punta);
 void llave_inglesa(lienzo& l, punto mano, punto cabeza);
 void pala(lienzo& l, punto mano_alta, punto mano_baja, punto filo);
 void auricular(lienzo& l, punto mano);
-void cordon(lienzo& l, punto desde, punto hasta);
-void lata_sardinas(lienzo& l, punto centro);
 // The guard's uniform folded over an arm, or held up in front of the body.
 void uniforme_doblado(lienzo& l, punto mano);
 void destello(lienzo& l, punto centro, int radio);

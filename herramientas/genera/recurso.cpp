@@ -27,6 +27,13 @@ void escribe_bytes(const std::string& bytes, const fs::path& destino) {
 
 }  // namespace
 
+void comprueba_medida(const lienzo& dibujo, std::string_view nombre, int ancho, int alto) {
+  const auto medida = [](int a, int b) { return std::to_string(a) + "x" + std::to_string(b); };
+  if (dibujo.ancho() != ancho || dibujo.alto() != alto)
+    throw fallo("La imagen " + std::string(nombre) + " mide " + medida(dibujo.ancho(), dibujo.alto()) +
+                " y debe medir " + medida(ancho, alto));
+}
+
 void guarda_png(const lienzo& dibujo, const fs::path& destino) { escribe_bytes(png_de(dibujo.imagen()), destino); }
 
 recurso imagen(std::string ruta, std::function<lienzo()> dibuja) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "herramientas/genera/lienzo.hpp"
@@ -23,6 +24,10 @@ struct fallo : std::runtime_error {
 
 recurso imagen(std::string ruta, std::function<lienzo()> dibuja);
 recurso texto(std::string ruta, std::function<std::string()> redacta);
+
+// Fails the generator when a picture does not measure exactly ancho × alto: the game's loaders
+// refuse a picture one pixel off.
+void comprueba_medida(const lienzo& dibujo, std::string_view nombre, int ancho, int alto);
 
 // Writes a picture as PNG, creating the folders on the way.
 void guarda_png(const lienzo& dibujo, const std::filesystem::path& destino);
