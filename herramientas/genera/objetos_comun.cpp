@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "herramientas/genera/figuras.hpp"
 
 namespace genera::objetos {
 
@@ -46,7 +45,7 @@ void mapa(lienzo& l, int x, int y, std::initializer_list<std::string_view> filas
 }
 
 // The same outline the characters wear.
-void perfila(lienzo& l, sf::Color tinta) { figuras::perfila(l, tinta); }
+void perfila(lienzo& l, sf::Color tinta) { l.perfila(tinta); }
 
 void ilumina(lienzo& l, sf::Color tinta) {
   const lienzo antes = l;
