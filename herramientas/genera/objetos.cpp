@@ -13,18 +13,15 @@ namespace {
 
 using objetos::pieza;
 
-std::string medida(int ancho, int alto) { return std::to_string(ancho) + "x" + std::to_string(alto); }
-
 void comprueba(const pieza& p, const lienzo& l) {
   const std::string clave(p.clave);
-  if (l.ancho() != p.ancho * p.cuadros || l.alto() != p.alto)
-    throw fallo("La imagen " + clave + " mide " + medida(l.ancho(), l.alto()) + " y debe medir " +
-                medida(p.ancho * p.cuadros, p.alto));
+  comprueba_medida(l, clave, p.ancho * p.cuadros, p.alto);
   for (int y = 0; y < l.alto(); ++y)
     for (int x = 0; x < l.ancho(); ++x) {
       const sf::Color c = l.lee(x, y);
       if (c.a != 0 && !paleta::es_de_la_paleta(c))
-        throw fallo("La imagen " + clave + " usa un color fuera de la paleta en " + medida(x, y));
+        throw fallo("La imagen " + clave + " usa un color fuera de la paleta en " + std::to_string(x) + "x" +
+                    std::to_string(y));
     }
 }
 
