@@ -6,7 +6,19 @@ set -uo pipefail
 dir=$(mktemp -d)
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$dir/pantalla" 2>"$dir/xvfb.log" &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$dir"' EXIT
+# Xvfb sometimes outlives its TERM; after a few seconds it is killed outright, so the test's
+# own exit never waits on it.
+para_xvfb() {
+  kill "$xvfb" 2>/dev/null
+  for _ in $(seq 50); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -rf "$dir"
+}
+trap para_xvfb EXIT
 
 for _ in $(seq 200); do
   [ -s "$dir/pantalla" ] && break
