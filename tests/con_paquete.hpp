@@ -1,5 +1,5 @@
-// Test suites over the generated pack: it is opened and its pictures loaded once per suite,
-// with the message catalogue too when the suite shows messages.
+// Test suites over the generated pack: it is opened once per suite, with its pictures loaded
+// when the suite needs them and the message catalogue too when the suite shows messages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,13 +8,18 @@
 #include "motor/recursos.hpp"
 #include "motor/texturas.hpp"
 
-class con_texturas : public ::testing::Test {
+class con_paquete : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { recursos::abre(RUTA_PAQUETE_GENERADO); }
+  static void TearDownTestSuite() { recursos::libera(); }
+};
+
+class con_texturas : public con_paquete {
  protected:
   static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
+    con_paquete::SetUpTestSuite();
     texturas::cargo();
   }
-  static void TearDownTestSuite() { recursos::libera(); }
 };
 
 class con_mensajes : public con_texturas {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "tests/con_paquete.hpp"
 #include "motor/raton.hpp"
 #include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
@@ -46,16 +47,15 @@ struct testigo : dibujable {
   void run() override {}
 };
 
-class Recogida : public ::testing::Test {
+class Recogida : public con_texturas {
  protected:
   static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
-    texturas::cargo();
+    con_texturas::SetUpTestSuite();
     ESCENA.set_fondo("fondo.png");
   }
   static void TearDownTestSuite() {
     ESCENA.fondo_cargado = false;
-    recursos::libera();
+    con_texturas::TearDownTestSuite();
   }
   void SetUp() override {
     abre_ventana();
