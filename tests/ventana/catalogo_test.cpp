@@ -184,11 +184,6 @@ class Catalogo : public con_paquete {
   static inline std::string error;
 };
 
-template <class... F>
-struct visitas : F... {
-  using F::operator()...;
-};
-
 bool lleno(const sf::Texture* t) { return t->getSize().x > 0 && t->getSize().y > 0; }
 
 // The slots each row fills, and whether it sets a frame size.
@@ -228,13 +223,6 @@ llenado llenado_de(const cat::fila& f) {
                             },
                             [](const auto& h) { return llenado{{h.textura}}; }},
                     f);
-}
-
-const char* clave_de(const cat::fila& f) {
-  return std::visit(
-      visitas{[](const cat::resplandor&) { return "resplandor_ilustrado"; },
-              [](const cat::digitos&) { return "0 a 9"; }, [](const auto& c) { return c.clave; }},
-      f);
 }
 
 TEST_F(Catalogo, Cada_global_queda_lleno_con_su_cuadro) {
