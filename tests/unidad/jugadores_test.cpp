@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/con_paquete.hpp"
+#include "tests/ventana/ventana_comun.hpp"
 #include "motor/colision.hpp"
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
@@ -27,12 +28,7 @@ using jugadores::map_jugadores;
 class Jugadores : public con_texturas {
  protected:
   void SetUp() override {
-    SALIDA_SOLICITADA = LOGROS_SIN_GUARDAR = PARTIDA_TERMINADA = false;
-    CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false;
-    suelta_flechas();
-    ACTIVO_SHADER_LINTERNA = false;
-    DELTA_TIME = 0.f;
-    raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
+    prepara_mundo();
     VISTA_JUEGO = sf::View(sf::FloatRect(0.f, 0.f, 320.f, 200.f));
     INICIALIZA_CAMINO();
     vistas::creo();

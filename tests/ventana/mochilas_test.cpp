@@ -37,11 +37,7 @@ class MochilasVentana : public con_mensajes {
     jugadores::creo();
     mochilas::creo();
     // Einstein alone in the kitchen; nobody else stands there.
-    jugador& e = *jugadores::jugador_activo();
-    e.vista = id_vista::cocina;
-    vistas::cambio_vista(id_vista::cocina);
-    e.sprite->set_posicion(60.f, 170.f);
-    e.sprite->set_vista();
+    controla(id_jugador::einstein, id_vista::cocina, {60.f, 170.f});
   }
   void TearDown() override {
     eventos::FUENTE_PRUEBA = nullptr;

@@ -58,11 +58,8 @@ class Recogida : public con_texturas {
     con_texturas::TearDownTestSuite();
   }
   void SetUp() override {
-    abre_ventana();
-    limpia_banderas();
+    prepara_ventana();
     LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
-    ACTIVO_SHADER_LINTERNA = false;
-    raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
     INICIALIZA_CAMINO();
     vistas::creo();
     jugadores::creo();
@@ -81,15 +78,11 @@ class Recogida : public con_texturas {
     DELTA_TIME = 0.f;
   }
 
-  // The character in view v with its feet at p, filed at its foot layer, the camera on it.
+  // The character under control in view v with its feet at p, filed at its foot layer.
   jugador& en(id_jugador id, id_vista v, sf::Vector2f p, bool disfrazado = false) {
-    jugador& j = *jugadores::map_jugadores.at(id);
-    if (disfrazado) j.pongo_disfraz();
-    j.vista = v;
-    vistas::cambio_vista(v);
-    j.sprite->set_posicion(p);
+    if (disfrazado) jugadores::map_jugadores.at(id)->pongo_disfraz();
+    jugador& j = controla(id, v, p);
     ESCENA.cambia_de_capa(&j, int(p.y));
-    j.sprite->set_vista();
     return j;
   }
   // The item, half size, its centre at c, in the scene at its foot layer.

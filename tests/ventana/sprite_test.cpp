@@ -29,10 +29,7 @@ class SpriteVentana : public ::testing::Test {
     SHADER_BLANCO_NEGRO.setUniform("texture", sf::Shader::CurrentTexture);
   }
   void SetUp() override {
-    if (!WINDOW.isOpen()) {
-      video::configuro();
-      WINDOW.display();  // the first swap makes the drawable take the window's new size
-    }
+    abre_ventana();
     limpia_banderas();
     DELTA_TIME = 0.f;
     ACTIVO_SHADER_LINTERNA = false;

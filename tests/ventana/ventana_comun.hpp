@@ -1,4 +1,5 @@
-// Shared by the window tests: a real window, a scripted event source and clean flags.
+// Shared by the window tests: a real window, a scripted event source and clean flags. The
+// world's clean start serves the unit tests too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -63,14 +64,17 @@ inline void limpia_banderas() {
   suelta_flechas();
 }
 
-// Each test of the world starts in the open window with clean flags, no flashlight, no time
-// gone by and the mouse outside the picture.
-inline void prepara_ventana() {
-  abre_ventana();
+// Each test of the world starts with clean flags, no flashlight, no time gone by and the
+// mouse outside the picture; on a window, in the open window.
+inline void prepara_mundo() {
   limpia_banderas();
   ACTIVO_SHADER_LINTERNA = false;
   DELTA_TIME = 0.f;
   raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
+}
+inline void prepara_ventana() {
+  abre_ventana();
+  prepara_mundo();
 }
 
 // A character under control in view v, standing at p, the camera on it.
