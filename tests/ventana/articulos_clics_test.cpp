@@ -179,7 +179,7 @@ class ClicsArticulos : public con_mensajes {
   }
   // A left press with the pointer on this world point, handed to the items.
   void clic_en(sf::Vector2f p) {
-    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_JUEGO);
+    raton_en_mundo(p);
     CLIC_IZDO = true;
     articulos::check_clic_articulos();
   }

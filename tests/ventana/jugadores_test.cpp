@@ -60,7 +60,6 @@ class JugadoresVentana : public con_texturas {
     raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_INTERFAZ);
     CLIC_IZDO = true;
   }
-  void raton_en_mundo(sf::Vector2f p) { raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_JUEGO); }
   void pon_puerta(int id, id_vista v, sf::Vector2f acceso) {
     auto& p = puertas[id];
     p.vista = v;

@@ -51,12 +51,6 @@ class MochilasVentana : public con_mensajes {
   static mochila& la_de_einstein() { return *mochilas::map_mochilas.at(id_jugador::einstein); }
   static sf::Vector2f hueco(unsigned i) { return {4.f + 19.f * float(i), 180.f}; }
 
-  static void raton_en_interfaz(sf::Vector2f p) {
-    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p + sf::Vector2f(.5f, .5f), VISTA_INTERFAZ);
-  }
-  static void raton_en_mundo(sf::Vector2f p) {
-    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_JUEGO);
-  }
   // One frame of the main loop with what the left button did in it.
   static void pasada(bool pulsa, bool suelta) {
     CLIC_IZDO = pulsa;
@@ -75,16 +69,9 @@ class MochilasVentana : public con_mensajes {
   std::vector<mensajes::efecto> sonidos;
 };
 
-sf::Image captura() {
-  sf::Texture t;
-  EXPECT_TRUE(t.create(WINDOW.getSize().x, WINDOW.getSize().y));
-  t.update(WINDOW);
-  return t.copyToImage();
-}
-
 // The colour of interface pixel (x, y) of a capture.
 sf::Color en(const sf::Image& img, float x, float y) {
-  const sf::Vector2i q = WINDOW.mapCoordsToPixel({x + .5f, y + .5f}, VISTA_INTERFAZ);
+  const sf::Vector2i q = pixel_interfaz({x, y});
   return img.getPixel(unsigned(q.x), unsigned(q.y));
 }
 

@@ -1,9 +1,11 @@
-// Shared by the window tests: a real window, a scripted event source and clean flags. The
-// world's clean start serves the unit tests too.
+// Shared by the window tests: a real window, a scripted event source, clean flags, the mouse
+// and captures. The world's clean start serves the unit tests too.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <deque>
 #include <optional>
 
@@ -75,6 +77,23 @@ inline void prepara_mundo() {
 inline void prepara_ventana() {
   abre_ventana();
   prepara_mundo();
+}
+
+// The window pixel under a world point, and the one whose top-left corner is an interface
+// point (half a pixel in, so rounding cannot slip out); the mouse put there.
+inline sf::Vector2i pixel_juego(sf::Vector2f p) { return WINDOW.mapCoordsToPixel(p, VISTA_JUEGO); }
+inline sf::Vector2i pixel_interfaz(sf::Vector2f p) {
+  return WINDOW.mapCoordsToPixel(p + sf::Vector2f(.5f, .5f), VISTA_INTERFAZ);
+}
+inline void raton_en_mundo(sf::Vector2f p) { raton::POSICION_PRUEBA = pixel_juego(p); }
+inline void raton_en_interfaz(sf::Vector2f p) { raton::POSICION_PRUEBA = pixel_interfaz(p); }
+
+// What the window shows so far: drawn, not yet displayed.
+inline sf::Image captura() {
+  sf::Texture t;
+  EXPECT_TRUE(t.create(WINDOW.getSize().x, WINDOW.getSize().y));
+  t.update(WINDOW);
+  return t.copyToImage();
 }
 
 // A character under control in view v, standing at p, the camera on it.
