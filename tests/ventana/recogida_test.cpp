@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -94,12 +95,13 @@ class Recogida : public con_texturas {
     a.capa = int(a.sprite->pie_y());
     ESCENA.inserta(a.sprite, a.capa);
   }
-  // Notes what the scene holds before the sequence, to tell its figure and copy apart.
+  // Notes the character and what the scene holds before the sequence: to tell its figure and
+  // copy apart, and to find everything as it was after.
   void antes_de(const jugador& j, const articulo& a) {
     personaje = &j;
     objeto = &a;
-    en_escena.clear();
-    for (const auto& [capa, d] : ESCENA.capas) en_escena.insert(d);
+    foto_antes.emplace(j.sprite->sprite);
+    en_escena = escena_ahora();
   }
   // The sequence's own drawables, lowest layer first.
   std::vector<sprite_plus*> propios() const {
@@ -155,10 +157,10 @@ class Recogida : public con_texturas {
     EXPECT_TRUE(t.copyToImage().saveToFile(DIR_ARTEFACTOS "/" + nombre + ".png"));
   }
   // The character and the scene exactly as before, the item visible, a fresh frame clock.
-  void todo_como_antes(const foto& antes, const std::set<dibujable*>& escena) {
-    EXPECT_EQ(foto(personaje->sprite->sprite), antes);
+  void todo_como_antes() {
+    EXPECT_EQ(foto(personaje->sprite->sprite), *foto_antes);
     EXPECT_TRUE(personaje->sprite->visible);
-    EXPECT_EQ(escena_ahora(), escena);
+    EXPECT_EQ(escena_ahora(), en_escena);
     EXPECT_TRUE(objeto->sprite->visible);
     EXPECT_FLOAT_EQ(DELTA_TIME, 0.f);
   }
@@ -166,6 +168,7 @@ class Recogida : public con_texturas {
   testigo mira;
   const jugador* personaje = nullptr;
   const articulo* objeto = nullptr;
+  std::optional<foto> foto_antes;
   std::set<dibujable*> en_escena;
   std::function<bool()> cierra_si;  // asked on each pass: close the window now
   std::string retrato;              // saved once the hand has reached the item
@@ -215,14 +218,12 @@ TEST_F(Recogida, El_gesto_entero_alcanza_el_objeto_y_lo_deja_todo_como_estaba) {
     const sf::Vector2f centro = c.pie + c.desde_el_pie;
     coloca(a, centro);
     antes_de(j, a);
-    const foto antes(j.sprite->sprite);
-    const auto escena = escena_ahora();
     retrato = std::string("recogida_") + c.nombre;
 
     DELTA_TIME = 0.5f;
     EXPECT_TRUE(animacion::recojo_objeto(j, a));
 
-    todo_como_antes(antes, escena);
+    todo_como_antes();
     const registro& r = visto;
     EXPECT_TRUE(r.personaje_oculto) << "the figure stands in for the character all along";
     EXPECT_EQ(r.capa_figura, std::max(j.capa, a.capa) + 1);
@@ -259,8 +260,6 @@ TEST_F(Recogida, Cortado_en_cualquier_momento_lo_deja_todo_como_estaba) {
     articulo a(id_articulo::destornillador, texturas::destornillador);
     coloca(a, {1471, 932});
     antes_de(j, a);
-    const foto antes(j.sprite->sprite);
-    const auto escena = escena_ahora();
     cierra_si = c.cierra;
 
     DELTA_TIME = 0.5f;
@@ -270,7 +269,7 @@ TEST_F(Recogida, Cortado_en_cualquier_momento_lo_deja_todo_como_estaba) {
     EXPECT_EQ(mira.veces, visto.veces_al_cerrar) << "nothing is drawn after the close";
     EXPECT_TRUE(SALIDA_SOLICITADA);
     EXPECT_EQ(WINDOW.isOpen(), !c.cierra_la_ventana);
-    todo_como_antes(antes, escena);
+    todo_como_antes();
   }
 }
 
@@ -279,13 +278,11 @@ TEST_F(Recogida, Con_la_salida_pendiente_no_muestra_nada) {
   articulo a(id_articulo::destornillador, texturas::destornillador);
   coloca(a, {1471, 910});
   antes_de(j, a);
-  const foto antes(j.sprite->sprite);
-  const auto escena = escena_ahora();
   SALIDA_SOLICITADA = true;
   DELTA_TIME = 0.5f;
   EXPECT_FALSE(animacion::recojo_objeto(j, a));
   EXPECT_EQ(mira.veces, 0);
-  todo_como_antes(antes, escena);
+  todo_como_antes();
 }
 
 TEST_F(Recogida, Sin_gesto_sale_bien_al_momento) {
@@ -307,12 +304,10 @@ TEST_F(Recogida, Sin_gesto_sale_bien_al_momento) {
     articulo a(id_articulo::destornillador, texturas::destornillador);
     coloca(a, c.pie + sf::Vector2f(-20, -30));
     antes_de(j, a);
-    const foto antes(j.sprite->sprite);
-    const auto escena = escena_ahora();
     EXPECT_TRUE(animacion::recojo_objeto(j, a));
     EXPECT_EQ(mira.veces, 0);
-    EXPECT_EQ(foto(j.sprite->sprite), antes);
-    EXPECT_EQ(escena_ahora(), escena);
+    EXPECT_EQ(foto(j.sprite->sprite), *foto_antes);
+    EXPECT_EQ(escena_ahora(), en_escena);
     EXPECT_TRUE(a.sprite->visible);
   }
 }
