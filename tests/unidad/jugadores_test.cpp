@@ -35,12 +35,7 @@ class Jugadores : public con_texturas {
     contenedores::creo();
     jugadores::creo();
   }
-  void TearDown() override {
-    ESCENA.capas.clear();
-    raton::POSICION_PRUEBA.reset();
-    suelta_flechas();
-    DELTA_TIME = 0.f;
-  }
+  void TearDown() override { recoge_mundo(); }
   static jugador& el(id_jugador id) { return *map_jugadores.at(id); }
 
   // The walkable mask: only these world rectangles, over the given view and a margin (a

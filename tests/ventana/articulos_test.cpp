@@ -43,9 +43,7 @@ class ArticulosVentana : public con_mensajes {
   void TearDown() override {
     mensajes::elimino_mensaje_flotante();
     MUESTRA_MENSAJE_FLOTANTE = false;
-    ESCENA.capas.clear();
-    raton::POSICION_PRUEBA.reset();
-    limpia_banderas();
+    recoge_mundo();
   }
   static articulo& el(A id) { return *map_articulos.at(id); }
 

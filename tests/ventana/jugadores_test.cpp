@@ -33,12 +33,8 @@ class JugadoresVentana : public con_texturas {
     RELOJ.restart();  // a walk's first step is the time since then
   }
   void TearDown() override {
-    eventos::FUENTE_PRUEBA = nullptr;
-    ESCENA.capas.clear();
+    recoge_mundo();
     puertas::map_puertas.clear();
-    raton::POSICION_PRUEBA.reset();
-    limpia_banderas();
-    DELTA_TIME = 0.f;
   }
   static jugador& el(id_jugador id) { return *map_jugadores.at(id); }
 

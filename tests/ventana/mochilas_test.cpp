@@ -40,12 +40,9 @@ class MochilasVentana : public con_mensajes {
     controla(id_jugador::einstein, id_vista::cocina, {60.f, 170.f});
   }
   void TearDown() override {
-    eventos::FUENTE_PRUEBA = nullptr;
     mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
     mensajes::elimino_mensaje_flotante();
-    ESCENA.capas.clear();
-    raton::POSICION_PRUEBA.reset();
-    limpia_banderas();
+    recoge_mundo();
   }
   static articulo& el(A id) { return *articulos::map_articulos.at(id); }
   static mochila& la_de_einstein() { return *mochilas::map_mochilas.at(id_jugador::einstein); }

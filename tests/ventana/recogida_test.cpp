@@ -71,13 +71,7 @@ class Recogida : public con_texturas {
     mira.al_dibujar = [this] { observa(); };
     eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return pasada(e); };
   }
-  void TearDown() override {
-    eventos::FUENTE_PRUEBA = nullptr;
-    ESCENA.capas.clear();
-    raton::POSICION_PRUEBA.reset();
-    limpia_banderas();
-    DELTA_TIME = 0.f;
-  }
+  void TearDown() override { recoge_mundo(); }
 
   // The character under control in view v with its feet at p, filed at its foot layer.
   jugador& en(id_jugador id, id_vista v, sf::Vector2f p, bool disfrazado = false) {

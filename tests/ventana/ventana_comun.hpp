@@ -78,6 +78,15 @@ inline void prepara_ventana() {
   abre_ventana();
   prepara_mundo();
 }
+// And it leaves no scripted events, an empty scene, the real mouse, clean flags and no time
+// gone by.
+inline void recoge_mundo() {
+  eventos::FUENTE_PRUEBA = nullptr;
+  ESCENA.capas.clear();
+  raton::POSICION_PRUEBA.reset();
+  limpia_banderas();
+  DELTA_TIME = 0.f;
+}
 
 // The window pixel under a world point, and the one whose top-left corner is an interface
 // point (half a pixel in, so rounding cannot slip out); the mouse put there.
