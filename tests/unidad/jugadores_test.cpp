@@ -11,8 +11,6 @@
 #include "tests/ventana/ventana_comun.hpp"
 #include "motor/colision.hpp"
 #include "motor/globales.hpp"
-#include "motor/raton.hpp"
-#include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"

@@ -4,7 +4,6 @@
 #include "tests/con_paquete.hpp"
 #include "motor/escena.hpp"
 #include "motor/raton.hpp"
-#include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
 #include "motor/vistas.hpp"
 #include "ventana_comun.hpp"

@@ -9,8 +9,6 @@
 #include <string>
 
 #include "tests/con_paquete.hpp"
-#include "motor/raton.hpp"
-#include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"

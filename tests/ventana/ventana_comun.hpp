@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 
+#include "motor/escena.hpp"
 #include "motor/eventos.hpp"
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
