@@ -1,20 +1,28 @@
-// Test suites over the generated pack: it is opened and its pictures loaded once per suite,
-// with the message catalogue too when the suite shows messages.
+// Test suites over the generated pack: it is opened once per suite, with its pictures loaded
+// when the suite needs them and the message catalogue too when the suite shows messages.
+// Also what the tests of the picture catalogue share.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <variant>
 
 #include "interfaz/mensajes.hpp"
 #include "motor/recursos.hpp"
 #include "motor/texturas.hpp"
 
-class con_texturas : public ::testing::Test {
+class con_paquete : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { recursos::abre(RUTA_PAQUETE_GENERADO); }
+  static void TearDownTestSuite() { recursos::libera(); }
+};
+
+class con_texturas : public con_paquete {
  protected:
   static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
+    con_paquete::SetUpTestSuite();
     texturas::cargo();
   }
-  static void TearDownTestSuite() { recursos::libera(); }
 };
 
 class con_mensajes : public con_texturas {
@@ -24,3 +32,17 @@ class con_mensajes : public con_texturas {
     mensajes::creo();
   }
 };
+
+// One visitor from several lambdas, for the catalogue's rows.
+template <class... F>
+struct visitas : F... {
+  using F::operator()...;
+};
+
+// The row's key in the pack, or what stands for it in a message.
+inline const char* clave_de(const texturas::catalogo::fila& f) {
+  namespace cat = texturas::catalogo;
+  return std::visit(visitas{[](const cat::resplandor&) { return "resplandor_ilustrado"; },
+                            [](const cat::digitos&) { return "0 a 9"; }, [](const auto& c) { return c.clave; }},
+                    f);
+}

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "tests/con_paquete.hpp"
+#include "tests/ventana/ventana_comun.hpp"
 #include "motor/colision.hpp"
 #include "motor/globales.hpp"
-#include "motor/raton.hpp"
-#include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"
@@ -27,24 +26,14 @@ using jugadores::map_jugadores;
 class Jugadores : public con_texturas {
  protected:
   void SetUp() override {
-    SALIDA_SOLICITADA = LOGROS_SIN_GUARDAR = PARTIDA_TERMINADA = false;
-    CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false;
-    suelta_flechas();
-    ACTIVO_SHADER_LINTERNA = false;
-    DELTA_TIME = 0.f;
-    raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
+    prepara_mundo();
     VISTA_JUEGO = sf::View(sf::FloatRect(0.f, 0.f, 320.f, 200.f));
     INICIALIZA_CAMINO();
     vistas::creo();
     contenedores::creo();
     jugadores::creo();
   }
-  void TearDown() override {
-    ESCENA.capas.clear();
-    raton::POSICION_PRUEBA.reset();
-    suelta_flechas();
-    DELTA_TIME = 0.f;
-  }
+  void TearDown() override { recoge_mundo(); }
   static jugador& el(id_jugador id) { return *map_jugadores.at(id); }
 
   // The walkable mask: only these world rectangles, over the given view and a margin (a

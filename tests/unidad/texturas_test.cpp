@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "tests/con_paquete.hpp"
 #include "motor/colision.hpp"
 #include "motor/recursos.hpp"
 
@@ -186,11 +187,6 @@ TEST(Hojas, El_comentario_pegado_lleva_al_pie_la_franja_del_segundo) {
 
 // ---- The catalogue's table.
 
-template <class... F>
-struct visitas : F... {
-  using F::operator()...;
-};
-
 std::vector<struct_textura*> sets_de(const catalogo::fila& f) {
   return std::visit(visitas{[](const catalogo::simple& s) { return std::vector{s.set}; },
                             [](const catalogo::completa& c) { return std::vector{c.set}; },
@@ -211,13 +207,6 @@ sf::Texture* hoja_de(const catalogo::fila& f) {
                             [](const catalogo::entera& e) { return e.textura; },
                             [](const auto&) { return static_cast<sf::Texture*>(nullptr); }},
                     f);
-}
-
-const char* clave_de(const catalogo::fila& f) {
-  return std::visit(
-      visitas{[](const catalogo::resplandor&) { return "resplandor_ilustrado"; },
-              [](const catalogo::digitos&) { return "0"; }, [](const auto& c) { return c.clave; }},
-      f);
 }
 
 TEST(Catalogo, Cada_cargador_tiene_sus_filas) {

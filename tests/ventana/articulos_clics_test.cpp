@@ -98,15 +98,11 @@ class ClicsArticulos : public con_mensajes {
     RELOJ.restart();
   }
   void TearDown() override {
-    eventos::FUENTE_PRUEBA = nullptr;
+    recoge_mundo();
     audio::EFECTO_PRUEBA = nullptr;
     mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
-    ESCENA.capas.clear();
     articulos::map_articulos.clear();  // the items themselves are this fixture's
     mochilas::map_mochilas.clear();
-    raton::POSICION_PRUEBA.reset();
-    limpia_banderas();
-    DELTA_TIME = 0.f;
   }
 
   // --- The player: a key ends a message, a press and release over a button answers ---------
@@ -179,7 +175,7 @@ class ClicsArticulos : public con_mensajes {
   }
   // A left press with the pointer on this world point, handed to the items.
   void clic_en(sf::Vector2f p) {
-    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_JUEGO);
+    raton_en_mundo(p);
     CLIC_IZDO = true;
     articulos::check_clic_articulos();
   }

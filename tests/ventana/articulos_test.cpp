@@ -9,7 +9,6 @@
 #include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
 #include "motor/raton.hpp"
-#include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"
@@ -43,9 +42,7 @@ class ArticulosVentana : public con_mensajes {
   void TearDown() override {
     mensajes::elimino_mensaje_flotante();
     MUESTRA_MENSAJE_FLOTANTE = false;
-    ESCENA.capas.clear();
-    raton::POSICION_PRUEBA.reset();
-    limpia_banderas();
+    recoge_mundo();
   }
   static articulo& el(A id) { return *map_articulos.at(id); }
 
@@ -76,12 +73,6 @@ class ArticulosVentana : public con_mensajes {
         return;
       }
     ADD_FAILURE() << "no such pixel in item " << int(a.id);
-  }
-  static void raton_en_mundo(sf::Vector2f p) {
-    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_JUEGO);
-  }
-  static void raton_en_interfaz(sf::Vector2f p) {
-    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p + sf::Vector2f(.5f, .5f), VISTA_INTERFAZ);
   }
   // The label the item asks for this frame (ninguno: none).
   static id_mensaje etiqueta(articulo& a) {
@@ -172,7 +163,7 @@ TEST_F(ArticulosVentana, La_jaula_solo_responde_en_su_sala_por_encima_de_la_barr
     activo_en(c.vista_activo);
     jaula.hecho = c.hecho;
     ARRASTRANDO_SPRITE = c.arrastrando;
-    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel({dentro.x, 390.f + c.fila}, VISTA_JUEGO);
+    raton_en_mundo({dentro.x, 390.f + c.fila});
     EXPECT_EQ(jaula.raton_encima(), c.responde);
     EXPECT_EQ(etiqueta(jaula), c.responde ? id_mensaje::abrir_jaula : id_mensaje::ninguno);
     ARRASTRANDO_SPRITE = false;
@@ -254,16 +245,9 @@ TEST_F(ArticulosVentana, El_reloj_anda_solo) {
 
 // --- Drawing --------------------------------------------------------------------------------------------
 
-sf::Image captura() {
-  sf::Texture t;
-  EXPECT_TRUE(t.create(WINDOW.getSize().x, WINDOW.getSize().y));
-  t.update(WINDOW);
-  return t.copyToImage();
-}
-
 // The colour at world point p of a capture.
 sf::Color en(const sf::Image& img, sf::Vector2f p) {
-  const sf::Vector2i q = WINDOW.mapCoordsToPixel(p, VISTA_JUEGO);
+  const sf::Vector2i q = pixel_juego(p);
   return img.getPixel(unsigned(q.x), unsigned(q.y));
 }
 

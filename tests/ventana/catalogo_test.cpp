@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/con_paquete.hpp"
 #include "motor/globales.hpp"
 #include "motor/recursos.hpp"
 #include "motor/texturas.hpp"
@@ -108,11 +109,7 @@ const caso_fila CASOS_FILA[] = {
      "No se pudo cargar la textura de detalles: raton.png", ""},
 };
 
-class ConPaquete : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { recursos::abre(RUTA_PAQUETE_GENERADO); }
-  static void TearDownTestSuite() { recursos::libera(); }
-};
+using ConPaquete = con_paquete;
 
 class Fila : public ConPaquete, public ::testing::WithParamInterface<caso_fila> {
  protected:
@@ -172,25 +169,19 @@ TEST_F(ConPaquete, El_camino_sigue_siendo_la_mascara_del_mundo) {
 
 // ---- The whole catalogue from the generated pack.
 
-class Catalogo : public ::testing::Test {
+class Catalogo : public con_paquete {
  protected:
   static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
+    con_paquete::SetUpTestSuite();
     try {
       texturas::cargo();
     } catch (const std::exception& e) {
       error = e.what();
     }
   }
-  static void TearDownTestSuite() { recursos::libera(); }
   void SetUp() override { ASSERT_EQ(error, "") << "texturas::cargo se detuvo"; }
 
   static inline std::string error;
-};
-
-template <class... F>
-struct visitas : F... {
-  using F::operator()...;
 };
 
 bool lleno(const sf::Texture* t) { return t->getSize().x > 0 && t->getSize().y > 0; }
@@ -232,13 +223,6 @@ llenado llenado_de(const cat::fila& f) {
                             },
                             [](const auto& h) { return llenado{{h.textura}}; }},
                     f);
-}
-
-const char* clave_de(const cat::fila& f) {
-  return std::visit(
-      visitas{[](const cat::resplandor&) { return "resplandor_ilustrado"; },
-              [](const cat::digitos&) { return "0 a 9"; }, [](const auto& c) { return c.clave; }},
-      f);
 }
 
 TEST_F(Catalogo, Cada_global_queda_lleno_con_su_cuadro) {

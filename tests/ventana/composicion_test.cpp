@@ -1,9 +1,9 @@
 // How a frame is composed: lit views, dark views on black, and the flashlight picture.
 #include <SFML/Graphics/RectangleShape.hpp>
 
+#include "tests/con_paquete.hpp"
 #include "motor/escena.hpp"
 #include "motor/raton.hpp"
-#include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
 #include "motor/vistas.hpp"
 #include "ventana_comun.hpp"
@@ -30,10 +30,10 @@ struct bloque : dibujable {
 
 const sf::Color ROJO(200, 40, 40);
 
-class Composicion : public ::testing::Test {
+class Composicion : public con_paquete {
  protected:
   static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
+    con_paquete::SetUpTestSuite();
     shaders::cargo();
   }
   void SetUp() override {

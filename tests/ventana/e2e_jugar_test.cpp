@@ -18,8 +18,6 @@
 
 #include "x11_prueba.hpp"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr unsigned ANCHO = 320, ALTO = 200;  // the picture, whatever the window's scale
@@ -78,14 +76,11 @@ bool iguales(const sf::Image& a, const sf::Image& b) {
          std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
 }
 
-class Jugar : public ::testing::Test {
+class Jugar : public con_carpeta {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    carpeta = fs::path(DIR_ARTEFACTOS) / info->name();
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta / "datos");
-    juego.emplace(RUTA_JUEGO, carpeta, std::vector<std::string>{"XDG_DATA_HOME=" + (carpeta / "datos").string()});
+    con_carpeta::SetUp();
+    juego.emplace(RUTA_JUEGO, carpeta, entorno());
     ventana = juego->espera_ventana("brol587", 960, 600);
   }
   // Screenshots until the condition holds; the last one is kept under this name.
@@ -108,7 +103,6 @@ class Jugar : public ::testing::Test {
       return quieto && hecho(img);
     });
   }
-  fs::path carpeta;
   std::optional<juego_en_marcha> juego;
   Window ventana = 0;
 };

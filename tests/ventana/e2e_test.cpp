@@ -12,19 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Juego : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    carpeta = fs::path(DIR_ARTEFACTOS) / info->name();
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta / "datos");
-  }
-  // The save folder goes under the test's own folder, never the user's.
-  std::vector<std::string> entorno() const { return {"XDG_DATA_HOME=" + (carpeta / "datos").string()}; }
-
-  fs::path carpeta;
-};
+using Juego = con_carpeta;
 
 bool casi_todo_negro(const sf::Image& img) {
   std::size_t negros = 0;
@@ -78,11 +66,15 @@ class Arbol : public Juego {
     const fs::path programa = carpeta / "arbol" / "bin" / "brol587";
     fs::create_directories(programa.parent_path());
     fs::copy_file(RUTA_JUEGO, programa);
-    const std::string orden = std::string("'") + RUTA_EMPAQUETA + "' '" + fuente.string() + "' '" +
+    EXPECT_EQ(empaqueta(), 0);
+    return programa;
+  }
+  // Packs the copy's source folder into the tree; the packer's exit status.
+  int empaqueta() const {
+    const std::string orden = std::string("'") + RUTA_EMPAQUETA + "' '" + (carpeta / "fuente").string() + "' '" +
                               (carpeta / "arbol" / "Resources" / "data" / "recursos.pak").string() +
                               "' >/dev/null";
-    EXPECT_EQ(std::system(orden.c_str()), 0);
-    return programa;
+    return std::system(orden.c_str());
   }
 };
 
@@ -101,20 +93,13 @@ TEST_F(Arbol, Sin_paquete_lo_dice_en_una_linea) {
   EXPECT_EQ(juego.errores(), "No se pueden cargar los recursos: No se encuentra " + pak.string() + "\n");
 }
 
-}  // namespace
-
-namespace {
-
 // A checked sheet one pixel short stops start-up with that sheet's own line.
 TEST_F(Arbol, Una_hoja_un_pixel_corta_para_el_arranque_con_su_mensaje) {
   const fs::path programa = prepara({});
   sf::Image corta;
   corta.create(1104, 251, sf::Color::Transparent);
   ASSERT_TRUE(corta.saveToFile((carpeta / "fuente" / "texturas" / "salpicadura_moscas.png").string()));
-  const std::string reempaqueta = std::string("'") + RUTA_EMPAQUETA + "' '" + (carpeta / "fuente").string() +
-                                  "' '" + (carpeta / "arbol" / "Resources" / "data" / "recursos.pak").string() +
-                                  "' >/dev/null";
-  ASSERT_EQ(std::system(reempaqueta.c_str()), 0);
+  ASSERT_EQ(empaqueta(), 0);
   juego_en_marcha juego(programa, carpeta, entorno());
   EXPECT_EQ(juego.espera_fin(), std::optional<int>(1));
   EXPECT_EQ(juego.errores(), "No se pudo cargar la salpicadura de las moscas\n");

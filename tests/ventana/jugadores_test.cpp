@@ -6,7 +6,6 @@
 #include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
 #include "motor/raton.hpp"
-#include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"
@@ -33,12 +32,8 @@ class JugadoresVentana : public con_texturas {
     RELOJ.restart();  // a walk's first step is the time since then
   }
   void TearDown() override {
-    eventos::FUENTE_PRUEBA = nullptr;
-    ESCENA.capas.clear();
+    recoge_mundo();
     puertas::map_puertas.clear();
-    raton::POSICION_PRUEBA.reset();
-    limpia_banderas();
-    DELTA_TIME = 0.f;
   }
   static jugador& el(id_jugador id) { return *map_jugadores.at(id); }
 
@@ -60,7 +55,6 @@ class JugadoresVentana : public con_texturas {
     raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_INTERFAZ);
     CLIC_IZDO = true;
   }
-  void raton_en_mundo(sf::Vector2f p) { raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_JUEGO); }
   void pon_puerta(int id, id_vista v, sf::Vector2f acceso) {
     auto& p = puertas[id];
     p.vista = v;

@@ -21,11 +21,6 @@ namespace {
 using T = sf::Event;
 using mensajes::efecto;
 
-// The window pixel whose top-left corner is p (half a pixel in, so rounding cannot slip out).
-sf::Vector2i pixel_interfaz(sf::Vector2f p) {
-  return WINDOW.mapCoordsToPixel(p + sf::Vector2f(0.5f, 0.5f), VISTA_INTERFAZ);
-}
-sf::Vector2i pixel_juego(sf::Vector2f p) { return WINDOW.mapCoordsToPixel(p, VISTA_JUEGO); }
 mensaje& el(id_mensaje id) { return *mensajes::map_mensajes.at(id); }
 
 class Mensajes : public con_mensajes {

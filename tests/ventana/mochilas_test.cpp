@@ -7,7 +7,6 @@
 #include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
 #include "motor/raton.hpp"
-#include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"
@@ -37,30 +36,17 @@ class MochilasVentana : public con_mensajes {
     jugadores::creo();
     mochilas::creo();
     // Einstein alone in the kitchen; nobody else stands there.
-    jugador& e = *jugadores::jugador_activo();
-    e.vista = id_vista::cocina;
-    vistas::cambio_vista(id_vista::cocina);
-    e.sprite->set_posicion(60.f, 170.f);
-    e.sprite->set_vista();
+    controla(id_jugador::einstein, id_vista::cocina, {60.f, 170.f});
   }
   void TearDown() override {
-    eventos::FUENTE_PRUEBA = nullptr;
     mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
     mensajes::elimino_mensaje_flotante();
-    ESCENA.capas.clear();
-    raton::POSICION_PRUEBA.reset();
-    limpia_banderas();
+    recoge_mundo();
   }
   static articulo& el(A id) { return *articulos::map_articulos.at(id); }
   static mochila& la_de_einstein() { return *mochilas::map_mochilas.at(id_jugador::einstein); }
   static sf::Vector2f hueco(unsigned i) { return {4.f + 19.f * float(i), 180.f}; }
 
-  static void raton_en_interfaz(sf::Vector2f p) {
-    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p + sf::Vector2f(.5f, .5f), VISTA_INTERFAZ);
-  }
-  static void raton_en_mundo(sf::Vector2f p) {
-    raton::POSICION_PRUEBA = WINDOW.mapCoordsToPixel(p, VISTA_JUEGO);
-  }
   // One frame of the main loop with what the left button did in it.
   static void pasada(bool pulsa, bool suelta) {
     CLIC_IZDO = pulsa;
@@ -79,16 +65,9 @@ class MochilasVentana : public con_mensajes {
   std::vector<mensajes::efecto> sonidos;
 };
 
-sf::Image captura() {
-  sf::Texture t;
-  EXPECT_TRUE(t.create(WINDOW.getSize().x, WINDOW.getSize().y));
-  t.update(WINDOW);
-  return t.copyToImage();
-}
-
 // The colour of interface pixel (x, y) of a capture.
 sf::Color en(const sf::Image& img, float x, float y) {
-  const sf::Vector2i q = WINDOW.mapCoordsToPixel({x + .5f, y + .5f}, VISTA_INTERFAZ);
+  const sf::Vector2i q = pixel_interfaz({x, y});
   return img.getPixel(unsigned(q.x), unsigned(q.y));
 }
 

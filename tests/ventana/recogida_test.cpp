@@ -4,11 +4,11 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
-#include "motor/raton.hpp"
-#include "motor/recursos.hpp"
+#include "tests/con_paquete.hpp"
 #include "motor/shaders.hpp"
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"
@@ -46,23 +46,19 @@ struct testigo : dibujable {
   void run() override {}
 };
 
-class Recogida : public ::testing::Test {
+class Recogida : public con_texturas {
  protected:
   static void SetUpTestSuite() {
-    recursos::abre(RUTA_PAQUETE_GENERADO);
-    texturas::cargo();
+    con_texturas::SetUpTestSuite();
     ESCENA.set_fondo("fondo.png");
   }
   static void TearDownTestSuite() {
     ESCENA.fondo_cargado = false;
-    recursos::libera();
+    con_texturas::TearDownTestSuite();
   }
   void SetUp() override {
-    abre_ventana();
-    limpia_banderas();
+    prepara_ventana();
     LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
-    ACTIVO_SHADER_LINTERNA = false;
-    raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
     INICIALIZA_CAMINO();
     vistas::creo();
     jugadores::creo();
@@ -73,23 +69,13 @@ class Recogida : public ::testing::Test {
     mira.al_dibujar = [this] { observa(); };
     eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return pasada(e); };
   }
-  void TearDown() override {
-    eventos::FUENTE_PRUEBA = nullptr;
-    ESCENA.capas.clear();
-    raton::POSICION_PRUEBA.reset();
-    limpia_banderas();
-    DELTA_TIME = 0.f;
-  }
+  void TearDown() override { recoge_mundo(); }
 
-  // The character in view v with its feet at p, filed at its foot layer, the camera on it.
+  // The character under control in view v with its feet at p, filed at its foot layer.
   jugador& en(id_jugador id, id_vista v, sf::Vector2f p, bool disfrazado = false) {
-    jugador& j = *jugadores::map_jugadores.at(id);
-    if (disfrazado) j.pongo_disfraz();
-    j.vista = v;
-    vistas::cambio_vista(v);
-    j.sprite->set_posicion(p);
+    if (disfrazado) jugadores::map_jugadores.at(id)->pongo_disfraz();
+    jugador& j = controla(id, v, p);
     ESCENA.cambia_de_capa(&j, int(p.y));
-    j.sprite->set_vista();
     return j;
   }
   // The item, half size, its centre at c, in the scene at its foot layer.
@@ -101,12 +87,13 @@ class Recogida : public ::testing::Test {
     a.capa = int(a.sprite->pie_y());
     ESCENA.inserta(a.sprite, a.capa);
   }
-  // Notes what the scene holds before the sequence, to tell its figure and copy apart.
+  // Notes the character and what the scene holds before the sequence: to tell its figure and
+  // copy apart, and to find everything as it was after.
   void antes_de(const jugador& j, const articulo& a) {
     personaje = &j;
     objeto = &a;
-    en_escena.clear();
-    for (const auto& [capa, d] : ESCENA.capas) en_escena.insert(d);
+    foto_antes.emplace(j.sprite->sprite);
+    en_escena = escena_ahora();
   }
   // The sequence's own drawables, lowest layer first.
   std::vector<sprite_plus*> propios() const {
@@ -162,10 +149,10 @@ class Recogida : public ::testing::Test {
     EXPECT_TRUE(t.copyToImage().saveToFile(DIR_ARTEFACTOS "/" + nombre + ".png"));
   }
   // The character and the scene exactly as before, the item visible, a fresh frame clock.
-  void todo_como_antes(const foto& antes, const std::set<dibujable*>& escena) {
-    EXPECT_EQ(foto(personaje->sprite->sprite), antes);
+  void todo_como_antes() {
+    EXPECT_EQ(foto(personaje->sprite->sprite), *foto_antes);
     EXPECT_TRUE(personaje->sprite->visible);
-    EXPECT_EQ(escena_ahora(), escena);
+    EXPECT_EQ(escena_ahora(), en_escena);
     EXPECT_TRUE(objeto->sprite->visible);
     EXPECT_FLOAT_EQ(DELTA_TIME, 0.f);
   }
@@ -173,6 +160,7 @@ class Recogida : public ::testing::Test {
   testigo mira;
   const jugador* personaje = nullptr;
   const articulo* objeto = nullptr;
+  std::optional<foto> foto_antes;
   std::set<dibujable*> en_escena;
   std::function<bool()> cierra_si;  // asked on each pass: close the window now
   std::string retrato;              // saved once the hand has reached the item
@@ -222,14 +210,12 @@ TEST_F(Recogida, El_gesto_entero_alcanza_el_objeto_y_lo_deja_todo_como_estaba) {
     const sf::Vector2f centro = c.pie + c.desde_el_pie;
     coloca(a, centro);
     antes_de(j, a);
-    const foto antes(j.sprite->sprite);
-    const auto escena = escena_ahora();
     retrato = std::string("recogida_") + c.nombre;
 
     DELTA_TIME = 0.5f;
     EXPECT_TRUE(animacion::recojo_objeto(j, a));
 
-    todo_como_antes(antes, escena);
+    todo_como_antes();
     const registro& r = visto;
     EXPECT_TRUE(r.personaje_oculto) << "the figure stands in for the character all along";
     EXPECT_EQ(r.capa_figura, std::max(j.capa, a.capa) + 1);
@@ -266,8 +252,6 @@ TEST_F(Recogida, Cortado_en_cualquier_momento_lo_deja_todo_como_estaba) {
     articulo a(id_articulo::destornillador, texturas::destornillador);
     coloca(a, {1471, 932});
     antes_de(j, a);
-    const foto antes(j.sprite->sprite);
-    const auto escena = escena_ahora();
     cierra_si = c.cierra;
 
     DELTA_TIME = 0.5f;
@@ -277,7 +261,7 @@ TEST_F(Recogida, Cortado_en_cualquier_momento_lo_deja_todo_como_estaba) {
     EXPECT_EQ(mira.veces, visto.veces_al_cerrar) << "nothing is drawn after the close";
     EXPECT_TRUE(SALIDA_SOLICITADA);
     EXPECT_EQ(WINDOW.isOpen(), !c.cierra_la_ventana);
-    todo_como_antes(antes, escena);
+    todo_como_antes();
   }
 }
 
@@ -286,13 +270,11 @@ TEST_F(Recogida, Con_la_salida_pendiente_no_muestra_nada) {
   articulo a(id_articulo::destornillador, texturas::destornillador);
   coloca(a, {1471, 910});
   antes_de(j, a);
-  const foto antes(j.sprite->sprite);
-  const auto escena = escena_ahora();
   SALIDA_SOLICITADA = true;
   DELTA_TIME = 0.5f;
   EXPECT_FALSE(animacion::recojo_objeto(j, a));
   EXPECT_EQ(mira.veces, 0);
-  todo_como_antes(antes, escena);
+  todo_como_antes();
 }
 
 TEST_F(Recogida, Sin_gesto_sale_bien_al_momento) {
@@ -314,12 +296,10 @@ TEST_F(Recogida, Sin_gesto_sale_bien_al_momento) {
     articulo a(id_articulo::destornillador, texturas::destornillador);
     coloca(a, c.pie + sf::Vector2f(-20, -30));
     antes_de(j, a);
-    const foto antes(j.sprite->sprite);
-    const auto escena = escena_ahora();
     EXPECT_TRUE(animacion::recojo_objeto(j, a));
     EXPECT_EQ(mira.veces, 0);
-    EXPECT_EQ(foto(j.sprite->sprite), antes);
-    EXPECT_EQ(escena_ahora(), escena);
+    EXPECT_EQ(foto(j.sprite->sprite), *foto_antes);
+    EXPECT_EQ(escena_ahora(), en_escena);
     EXPECT_TRUE(a.sprite->visible);
   }
 }

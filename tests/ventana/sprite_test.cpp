@@ -29,10 +29,7 @@ class SpriteVentana : public ::testing::Test {
     SHADER_BLANCO_NEGRO.setUniform("texture", sf::Shader::CurrentTexture);
   }
   void SetUp() override {
-    if (!WINDOW.isOpen()) {
-      video::configuro();
-      WINDOW.display();  // the first swap makes the drawable take the window's new size
-    }
+    abre_ventana();
     limpia_banderas();
     DELTA_TIME = 0.f;
     ACTIVO_SHADER_LINTERNA = false;
@@ -54,11 +51,8 @@ class SpriteVentana : public ::testing::Test {
   }
   // What the window shows so far (drawn, not yet displayed) at this interface point.
   sf::Color en_ventana(sf::Vector2f p) const {
-    sf::Texture t;
-    EXPECT_TRUE(t.create(WINDOW.getSize().x, WINDOW.getSize().y));
-    t.update(WINDOW);
     const sf::Vector2i px = WINDOW.mapCoordsToPixel(p, VISTA_INTERFAZ);
-    return t.copyToImage().getPixel(unsigned(px.x), unsigned(px.y));
+    return captura().getPixel(unsigned(px.x), unsigned(px.y));
   }
 
   struct_textura hueco, rojo;

@@ -1,11 +1,15 @@
-// Shared by the window tests: a real window, a scripted event source and clean flags.
+// Shared by the window tests: a real window, a scripted event source, clean flags, the mouse
+// and captures. The world's clean start serves the unit tests too.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <deque>
 #include <optional>
 
+#include "motor/escena.hpp"
 #include "motor/eventos.hpp"
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
@@ -63,14 +67,43 @@ inline void limpia_banderas() {
   suelta_flechas();
 }
 
-// Each test of the world starts in the open window with clean flags, no flashlight, no time
-// gone by and the mouse outside the picture.
-inline void prepara_ventana() {
-  abre_ventana();
+// Each test of the world starts with clean flags, no flashlight, no time gone by and the
+// mouse outside the picture; on a window, in the open window.
+inline void prepara_mundo() {
   limpia_banderas();
   ACTIVO_SHADER_LINTERNA = false;
   DELTA_TIME = 0.f;
   raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
+}
+inline void prepara_ventana() {
+  abre_ventana();
+  prepara_mundo();
+}
+// And it leaves no scripted events, an empty scene, the real mouse, clean flags and no time
+// gone by.
+inline void recoge_mundo() {
+  eventos::FUENTE_PRUEBA = nullptr;
+  ESCENA.capas.clear();
+  raton::POSICION_PRUEBA.reset();
+  limpia_banderas();
+  DELTA_TIME = 0.f;
+}
+
+// The window pixel under a world point, and the one whose top-left corner is an interface
+// point (half a pixel in, so rounding cannot slip out); the mouse put there.
+inline sf::Vector2i pixel_juego(sf::Vector2f p) { return WINDOW.mapCoordsToPixel(p, VISTA_JUEGO); }
+inline sf::Vector2i pixel_interfaz(sf::Vector2f p) {
+  return WINDOW.mapCoordsToPixel(p + sf::Vector2f(.5f, .5f), VISTA_INTERFAZ);
+}
+inline void raton_en_mundo(sf::Vector2f p) { raton::POSICION_PRUEBA = pixel_juego(p); }
+inline void raton_en_interfaz(sf::Vector2f p) { raton::POSICION_PRUEBA = pixel_interfaz(p); }
+
+// What the window shows so far: drawn, not yet displayed.
+inline sf::Image captura() {
+  sf::Texture t;
+  EXPECT_TRUE(t.create(WINDOW.getSize().x, WINDOW.getSize().y));
+  t.update(WINDOW);
+  return t.copyToImage();
 }
 
 // A character under control in view v, standing at p, the camera on it.

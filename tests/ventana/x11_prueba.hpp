@@ -2,6 +2,7 @@
 // finds its window, clicks and types through XTest, reads the screen, asks it to close.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
@@ -50,3 +51,18 @@ class juego_en_marcha {
 
 Window busca_ventana(Display* dpy, const std::string& titulo);
 std::string titulo_ventana(Display* dpy, Window w);
+
+// A test with a folder of its own among the build's artefacts, emptied first; the game it
+// starts keeps its saves in the folder's "datos", never the user's.
+class con_carpeta : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    carpeta = std::filesystem::path(DIR_ARTEFACTOS) / info->name();
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta / "datos");
+  }
+  std::vector<std::string> entorno() const { return {"XDG_DATA_HOME=" + (carpeta / "datos").string()}; }
+
+  std::filesystem::path carpeta;
+};
