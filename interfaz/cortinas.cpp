@@ -1,7 +1,7 @@
 #include "interfaz/cortinas.hpp"
 
 #include "motor/video.hpp"
-#include "secuencias/animacion.hpp"
+#include "motor/espera.hpp"
 
 using animacion::sigue_abierta;
 

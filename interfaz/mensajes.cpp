@@ -14,14 +14,14 @@
 #include "motor/globales.hpp"
 #include "motor/recursos.hpp"
 #include "motor/video.hpp"
-#include "mundo/jugadores.hpp"
-#include "secuencias/animacion.hpp"
-#include "secuencias/pasos.hpp"
+#include "motor/espera.hpp"
+#include "motor/pasos.hpp"
 
 std::map<id_mensaje, mensaje*>& mensajes::map_mensajes = *new std::map<id_mensaje, mensaje*>;
 bool mensajes::mensaje_flotando = false;
 id_mensaje mensajes::id_mensaje_flotante = id_mensaje::ninguno;
 std::function<void(mensajes::efecto)> mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
+std::function<void()> mensajes::AL_CERRAR;
 
 using animacion::sigue_abierta;
 
@@ -63,8 +63,7 @@ void sonido_de(id_mensaje id) {
 }
 
 void jugador_activo_parado() {
-  if (jugador* j = jugadores::jugador_activo(); j != nullptr && j->sprite != nullptr)
-    j->sprite->actualizo_a_parado();
+  if (mensajes::AL_CERRAR) mensajes::AL_CERRAR();
 }
 
 // The game clock paused now; running again when r ends if it was running before.
@@ -225,6 +224,7 @@ mensaje* nuevo_mensaje(id_mensaje id, const struct_textura& t) {
 // --- The catalogue ------------------------------------------------------------------------------
 
 void mensajes::creo() {
+  ESCENA.quita_etiqueta_flotante = [] { elimino_mensaje_flotante(); };
   if (!map_mensajes.empty()) return;
 #define BROL587_MSJ(n, nombre) \
   map_mensajes[id_mensaje::nombre] = nuevo_mensaje(id_mensaje::nombre, texturas::msj_##nombre);
@@ -389,13 +389,13 @@ int mensajes::confirmo_sobre_comentario(id_mensaje comentario, id_mensaje pregun
   cortina_ventana cortina;
   animacion::pasos::fin_secuencia fin;
   fin.al_salir([] {
-    ARRASTRANDO_SPRITE = SUELTO_BOTON_IZDO = CLIC_IZDO = false;
+    tomo_clic();
     jugador_activo_parado();
   });
   a_pantalla_completa(c, cortina, fin);
   SUELTO_BOTON_IZDO = CLIC_IZDO = false;
   animacion::espera_tecla_o_clic(sf::Time::Zero);
-  ARRASTRANDO_SPRITE = SUELTO_BOTON_IZDO = CLIC_IZDO = false;
+  tomo_clic();
   return respuesta_si_no(pregunta);
 }
 

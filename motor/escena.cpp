@@ -4,14 +4,12 @@
 #include <iostream>
 #include <vector>
 
-#include "interfaz/mensajes.hpp"
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
 #include "motor/recursos.hpp"
 #include "motor/shaders.hpp"
 #include "motor/video.hpp"
 #include "motor/vistas.hpp"
-#include "mundo/jugadores.hpp"
 
 escena_juego ESCENA;
 
@@ -83,7 +81,7 @@ void escena_juego::run() {
     d->run();
   }
   actualizo_capas();
-  if (!MUESTRA_MENSAJE_FLOTANTE) mensajes::elimino_mensaje_flotante();
+  if (!MUESTRA_MENSAJE_FLOTANTE && quita_etiqueta_flotante) quita_etiqueta_flotante();
 }
 
 sf::Vector2<float> posicion_luz(std::optional<sf::Vector2<float>> punto) {
@@ -103,7 +101,7 @@ sf::Vector2<float> posicion_luz(std::optional<sf::Vector2<float>> punto) {
 
 void escena_juego::compone(std::optional<sf::Vector2<float>> luz) {
   const bool oscura = vistas::es_zona_oscura(vistas::actual);
-  if (oscura) ACTIVO_SHADER_LINTERNA = jugadores::alumbra_con_linterna(vistas::actual);
+  if (oscura) ACTIVO_SHADER_LINTERNA = alumbra_con_linterna && alumbra_con_linterna(vistas::actual);
   const bool mundo_visible = !oscura || ACTIVO_SHADER_LINTERNA;
 
   if (ACTIVO_SHADER_LINTERNA) SHADER_LINTERNA.setUniform("lightPos", posicion_luz(luz));

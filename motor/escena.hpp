@@ -6,8 +6,11 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+
+enum class id_vista : int;
 
 class dibujable {
  public:
@@ -34,6 +37,10 @@ class escena_juego {
   sf::Texture textura_fondo;
   sf::Color color = sf::Color::Black;
   bool fondo_cargado = false;
+  // Set by the layers above: the floating label's removal when no one asked for it during a
+  // pass, and whether the active character lights a dark view with the torch.
+  std::function<void()> quita_etiqueta_flotante;
+  std::function<bool(id_vista)> alumbra_con_linterna;
 
   void inserta(dibujable* d);
   // An element already present only becomes visible again, at its old layer.

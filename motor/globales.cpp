@@ -28,6 +28,8 @@ bool TECLA_ABAJO = false;
 bool TECLA_DERECHA = false;
 bool TECLA_IZQUIERDA = false;
 
+void tomo_clic() { CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false; }
+
 void suelta_flechas() {
   TECLA_ARRIBA = TECLA_ABAJO = TECLA_DERECHA = TECLA_IZQUIERDA = false;
 }

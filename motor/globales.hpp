@@ -32,6 +32,10 @@ extern bool TECLA_ABAJO;
 extern bool TECLA_DERECHA;
 extern bool TECLA_IZQUIERDA;
 
+// A handler took the click: the press, its release and any drag are spent, so handlers later
+// in the frame do not see them.
+void tomo_clic();
+
 // Clears the four arrow flags.
 void suelta_flechas();
 

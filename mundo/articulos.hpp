@@ -6,7 +6,7 @@
 #include <SFML/System/Vector2.hpp>
 #include <map>
 
-#include "interfaz/mensajes.hpp"
+#include "interfaz/mensajes_ids.hpp"
 #include "motor/escena.hpp"
 
 class sprite_plus;
@@ -158,18 +158,5 @@ void guardo_estado_inicial();
 void inicializo();
 articulo* busca(id_articulo id);  // null when there is no such item
 bool ventana_tiene_destornillador();
-
-// Clicks on the items of a room, once per frame while the left button was pressed.
-void check_clic_articulos();
-bool abro(id_articulo id);
-bool recojo(id_articulo id, articulo* zapatilla);
-void uso_llave_tuberia();
-bool muevo_llave_tuberia();
-void miro_por_la_ventana();
-void miro_tierra();
-bool acerco_a_la_recreativa();
-bool acerco_a_la_tele();
-bool acerco_a_la_maquina_de_agua();
-bool acerco_a_la_ventana();
 
 }  // namespace articulos

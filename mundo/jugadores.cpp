@@ -7,11 +7,9 @@
 
 #include "interfaz/botones.hpp"
 #include "interfaz/cortinas.hpp"
-#include "interfaz/menus.hpp"
 #include "interfaz/mensajes.hpp"
 #include "motor/audio.hpp"
 #include "motor/colision.hpp"
-#include "motor/cronometro.hpp"
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
 #include "motor/shaders.hpp"
@@ -23,7 +21,7 @@
 #include "mundo/criaturas.hpp"
 #include "mundo/mochilas.hpp"
 #include "mundo/puertas.hpp"
-#include "secuencias/animacion.hpp"
+#include "motor/espera.hpp"
 
 namespace jugadores {
 
@@ -33,6 +31,11 @@ sprite_plus* boss_sentado = nullptr;
 sprite_plus* soldado_en_tv = nullptr;
 sprite_plus* soldado_arcade = nullptr;
 sprite_plus* soldado_water = nullptr;
+
+jugador* busca(id_jugador id) {
+  const auto it = map_jugadores.find(id);
+  return it == map_jugadores.end() ? nullptr : it->second;
+}
 
 }  // namespace jugadores
 
@@ -92,8 +95,6 @@ bool es_prisionero(id_jugador id) {
   return std::find(std::begin(PRISIONEROS), std::end(PRISIONEROS), id) != std::end(PRISIONEROS);
 }
 
-void limpia_clics() { CLIC_IZDO = SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = false; }
-
 // The entry of a family's map, or null.
 template <class M>
 typename M::mapped_type busca_en(const M& mapa, typename M::key_type id) {
@@ -101,7 +102,6 @@ typename M::mapped_type busca_en(const M& mapa, typename M::key_type id) {
   return it == mapa.end() ? nullptr : it->second;
 }
 
-jugador* busca(id_jugador id) { return busca_en(map_jugadores, id); }
 mochila* mochila_de(id_jugador id) { return busca_en(mochilas::map_mochilas, id); }
 
 bool lleva(id_jugador id, id_articulo a) {
@@ -347,7 +347,7 @@ bool jugador::ir_a(sf::Vector2f p, float tolerancia) {
   if (IGUAL_COORDENADAS(sprite->get_posicion(), p, tolerancia)) return true;
   sprite->usa_camino = false;
   sprite->muevo(p);
-  limpia_clics();
+  tomo_clic();
   bool llegado = false;
   // The walk itself advances in this character's run, with the rest of the world.
   while (WINDOW.isOpen()) {
@@ -485,7 +485,7 @@ struct jugador::atajo {
 
 void jugador::tele_transporte(const atajo& a) {
   sprite->moviendo_a_xy = false;
-  if (a.limpia_clics) limpia_clics();
+  if (a.limpia_clics) tomo_clic();
   cortina::cierro(a.con_escena);
   if (a.tunel && !sigue_abierta()) return;
   entra_en(*this, a.vista, a.punto);
@@ -543,6 +543,10 @@ void olvido_anteriores() {
 
 void creo() {
   olvido_anteriores();
+  ESCENA.alumbra_con_linterna = alumbra_con_linterna;
+  mensajes::AL_CERRAR = [] {
+    if (jugador* j = jugador_activo(); j != nullptr && j->sprite != nullptr) j->sprite->actualizo_a_parado();
+  };
   for (const fila_jugador& f : TABLA_JUGADORES) {
     auto* j = new jugador(f.id, *f.texturas);
     j->vista = f.vista;
@@ -665,33 +669,9 @@ void check_clic() {
   for (const auto& [id, j] : map_jugadores) {
     if (!j->sprite->clic_izdo()) continue;
     // A prisoner takes the click without acting: it stays for the walk to the mouse.
-    if (atiende_clic(id)) limpia_clics();
+    if (atiende_clic(id)) tomo_clic();
     return;
   }
-}
-
-void check_libres() {
-  const jugador* e = busca(id_jugador::einstein);
-  const jugador* m = busca(id_jugador::melonia);
-  const jugador* p = busca(id_jugador::pistacho);
-  if (e == nullptr || m == nullptr || p == nullptr) return;
-  if (!m->liberado || !p->liberado || e->vista != id_vista::exterior) return;
-  PARTIDA_TERMINADA = true;
-  audio::musica_1.stop();
-  LOGROS_SIN_GUARDAR = false;
-  crono_juego::crono.paro();
-  crono_juego::crono.calculo();
-  cambio_jugador(id_jugador::einstein);
-  if (!sigue_abierta()) return;
-  if (!animacion::aviso_embarque()) {
-    audio::detengo_grillos();
-    return;
-  }
-  if (sigue_abierta()) animacion::final();
-  audio::detengo_grillos();
-  for (const id_mensaje msj : {id_mensaje::informe_fin_mision, id_mensaje::final_vida_cotidiana})
-    if (sigue_abierta()) mensajes::muestro(msj);
-  if (sigue_abierta()) menu_salida::run();
 }
 
 bool reuno_en_salida() {

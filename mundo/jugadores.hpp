@@ -107,10 +107,10 @@ extern sprite_plus* soldado_arcade;
 extern sprite_plus* soldado_water;
 
 void creo();
+jugador* busca(id_jugador id);  // null when there is no such character
 jugador* jugador_activo();
 void cambio_jugador(id_jugador n);
 void check_clic();    // clicks on the guards and the cat
-void check_libres();  // the win
 bool reuno_en_salida();
 bool esta_protegido();  // the active character wears the disguise
 void pongo_disfraz();

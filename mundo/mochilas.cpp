@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "interfaz/mensajes.hpp"
 #include "motor/globales.hpp"
 #include "motor/sprite.hpp"
 #include "motor/video.hpp"
@@ -198,7 +199,7 @@ void mochila::check_suelto_boton_izdo() {
     arrastrando = false;
     articulo_en_uso = id_articulo::ninguno;
   }
-  SUELTO_BOTON_IZDO = ARRASTRANDO_SPRITE = CLIC_IZDO = false;
+  tomo_clic();
 }
 
 void mochila::check_arrastrando_articulo() {

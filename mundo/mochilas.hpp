@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "interfaz/mensajes.hpp"
+#include "interfaz/mensajes_ids.hpp"
 #include "motor/escena.hpp"
 #include "mundo/articulos.hpp"
 

@@ -1,14 +1,15 @@
-// Scripted sequences, and the shared ways a blocking loop reads events and waits.
+// Scripted sequences.
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
-#include <SFML/Window/Event.hpp>
 #include <array>
 #include <optional>
 #include <span>
+
+#include "motor/espera.hpp"
 
 class dibujable;
 class rata;
@@ -18,30 +19,8 @@ class sprite_plus;
 
 namespace animacion {
 
-// Pieces of the introduction; all null or false outside it.
-extern dibujable* platillo_inicio;
-extern dibujable* cielo_inicio;
-extern dibujable* einstein_inicio;
-extern dibujable* titulo_inicio;
-extern dibujable* creditos_inicio;  // non-null: the wait is strict and the mail link works
-extern bool clic_correo_pulsado;
-
-// Whether a blocking loop may go on: the window open and no exit pending.
-bool sigue_abierta();
-
-// Drains the waiting events; a close requests the exit. Whether the window is still open.
-bool procesa_eventos();
-// Reads every waiting event, going on past a close; a close requests the exit.
-void descarta_eventos();
-
-// Waits, after a minimum time, until a key or the left button is pressed and released,
-// drawing the scene and keeping the game clock and sounds going; with a rat, it patrols.
-void espera_tecla_o_clic(sf::Time minimo);
+// The wait of a message shown after a rat's kill, with the rat patrolling meanwhile.
 void espera_tecla_o_clic(sf::Time minimo, rata* r);
-
-// The credits' mail link; true when it used the event.
-bool procesa_clic_correo(const sf::Event& e, dibujable* creditos, bool& pulsado);  // stand-in
-void actualiza_ovni_inicio();  // stand-in
 
 // The two notice screens and the introduction; false when the window was closed.
 bool advertencia();  // stand-in: shows nothing

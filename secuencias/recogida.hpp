@@ -10,7 +10,7 @@
 #include "motor/vistas.hpp"
 #include "mundo/articulos.hpp"
 #include "mundo/jugadores.hpp"
-#include "secuencias/pasos.hpp"
+#include "motor/pasos.hpp"
 
 namespace animacion::recogida {
 

@@ -18,6 +18,7 @@
 #include "motor/vistas.hpp"
 #include "mundo/contenedores.hpp"
 #include "mundo/jugadores.hpp"
+#include "mundo/verbos/final.hpp"
 
 namespace {
 

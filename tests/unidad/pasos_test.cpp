@@ -1,5 +1,5 @@
 // The sequences' shared pieces that need no window: easing, table times and the restore.
-#include "secuencias/pasos.hpp"
+#include "motor/pasos.hpp"
 
 #include <gtest/gtest.h>
 

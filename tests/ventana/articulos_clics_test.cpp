@@ -19,7 +19,7 @@
 #include "motor/texturas.hpp"
 #include "motor/vistas.hpp"
 #include "mundo/armarios.hpp"
-#include "mundo/articulos.hpp"
+#include "mundo/verbos/articulos.hpp"
 #include "mundo/contenedores.hpp"
 #include "mundo/gotas.hpp"
 #include "mundo/jugadores.hpp"

@@ -12,6 +12,7 @@
 #include "motor/vistas.hpp"
 #include "mundo/contenedores.hpp"
 #include "mundo/jugadores.hpp"
+#include "mundo/verbos/final.hpp"
 #include "mundo/puertas.hpp"
 #include "ventana_comun.hpp"
 

@@ -1,6 +1,6 @@
 // The sequences' runners on a real window: order of the poses, the end of the progress, and a
 // close that cuts them.
-#include "secuencias/pasos.hpp"
+#include "motor/pasos.hpp"
 
 #include <algorithm>
 #include <vector>

@@ -86,6 +86,10 @@ bool recorre_poses_en_linea(const Tabla& tabla, Pon&& pon, const pasada& p = {})
 // has reached 1 (drawn there), false when cut short.
 bool progreso(int ms, const std::function<void(float)>& paso, const pasada& p = {});
 
+// Passes of test, paso, draw and sleep until hecho holds (tested before each pass); false
+// when cut short first.
+bool hasta(const std::function<bool()>& hecho, const std::function<void()>& paso, const pasada& p = {});
+
 // What a sequence changed, put back on destruction, last change first.
 class restauracion {
  public:

@@ -1,4 +1,4 @@
-#include "secuencias/pasos.hpp"
+#include "motor/pasos.hpp"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Clock.hpp>
@@ -8,7 +8,7 @@
 #include "motor/escena.hpp"
 #include "motor/globales.hpp"
 #include "motor/video.hpp"
-#include "secuencias/animacion.hpp"
+#include "motor/espera.hpp"
 
 namespace animacion {
 
@@ -91,6 +91,16 @@ bool progreso(int ms, const std::function<void(float)>& paso, const pasada& p) {
     if (t >= 1.f) return true;
     p.duerme();
   }
+}
+
+bool hasta(const std::function<bool()>& hecho, const std::function<void()>& paso, const pasada& p) {
+  while (!hecho()) {
+    if (!sigue()) return false;
+    paso();
+    p.dibuja_escena();
+    p.duerme();
+  }
+  return true;
 }
 
 restauracion::~restauracion() { deshace(); }
