@@ -26,32 +26,6 @@ const sf::Color COLOR_HUECO(255, 255, 255, 64);
 constexpr id_jugador PROPIETARIOS[] = {id_jugador::einstein, id_jugador::melonia, id_jugador::pistacho,
                                        id_jugador::vigilante_pc, id_jugador::vigilante_sediento};
 
-// The drop rules in the order a release tries them.
-using regla_suelta = bool (mochila::*)();
-constexpr regla_suelta REGLAS_AL_SOLTAR[] = {
-    &mochila::check_meto_armario,     &mochila::check_uso_lata_sardinas, &mochila::check_doy_articulo,
-    &mochila::check_saco_agua,        &mochila::check_combinacion,       &mochila::check_uso_pala,
-    &mochila::check_uso_llave,        &mochila::check_uso_llave_inglesa, &mochila::check_uso_mando_tv,
-    &mochila::check_uso_cordones,     &mochila::check_uso_espejo,        &mochila::check_uso_iman_cuerda,
-    &mochila::check_uso_tubo,         &mochila::check_insert_coin,
-};
-
-// stand-in: the pressure plate is not in the world yet, so nothing touches it.
-bool toca_el_pulsador(const articulo&) { return false; }
-
-// stand-in: prisoners who meet can exchange directly; not built yet.
-bool intercambio_directo(const jugador&, const jugador&) { return false; }
-// stand-in: exchanging through the grate of the observation room; not built yet.
-bool pueden_intercambiar_por_la_reja(const jugador&, const jugador&) { return false; }
-
-// Someone the dragged item may be given to, seen from the active character.
-bool admite_entrega(const jugador& activo, const jugador& otro) {
-  const bool los_dos_en_la_reja =
-      activo.vista == id_vista::sala_observacion && otro.vista == id_vista::sala_observacion;
-  return !los_dos_en_la_reja || intercambio_directo(activo, otro) ||
-         pueden_intercambiar_por_la_reja(activo, otro);
-}
-
 // Scene layer of an item that may or may not be in the scene.
 void pon_capa(articulo& a, int capa) {
   if (!ESCENA.cambia_de_capa(&a, capa)) a.capa = capa;
@@ -191,9 +165,7 @@ void mochila::check_suelto_boton_izdo() {
     limpio_aviso_de_uso();
     // A rule may use the item up during the drag: then there is nothing to put back.
     if (articulo* a = articulos::busca(articulo_en_uso); a != nullptr && a->arrastrado) {
-      const bool tomado = std::any_of(std::begin(REGLAS_AL_SOLTAR), std::end(REGLAS_AL_SOLTAR),
-                                      [this](regla_suelta r) { return (this->*r)(); });
-      if (!tomado) meto(articulo_en_uso);  // at the end, not back into its old slot
+      if (!aplico_reglas_al_soltar()) meto(articulo_en_uso);  // at the end, not back into its old slot
       a->arrastrado = false;
     }
     arrastrando = false;
@@ -205,24 +177,6 @@ void mochila::check_suelto_boton_izdo() {
 void mochila::check_arrastrando_articulo() {
   if (!ARRASTRANDO_SPRITE) return;
   if (!muestro_mensaje_dar()) muestro_mensaje_usar();
-}
-
-// stand-in: the hint table comes with the drop rules.
-id_mensaje mochila::aviso_de_uso() { return id_mensaje::ninguno; }
-
-bool mochila::muestro_mensaje_dar() {
-  const articulo* a = articulos::busca(articulo_en_uso);
-  const jugador* activo = jugadores::jugador_activo();
-  if (a == nullptr || activo == nullptr) return false;
-  // The open can over the plate is about to be put down there, not given away.
-  if (a->id == id_articulo::lata_sardinas_abierta && toca_el_pulsador(*a)) return false;
-  for (const auto& [id, j] : jugadores::map_jugadores) {
-    if (j == activo || !admite_entrega(*activo, *j) || !a->sprite->choca(j->sprite)) continue;
-    mensajes::muestro_mensaje_flotante(id_mensaje::dar);
-    return true;
-  }
-  mensajes::elimino_mensaje_flotante(id_mensaje::dar);
-  return false;
 }
 
 bool mochila::muestro_mensaje_usar() {
@@ -241,22 +195,6 @@ void mochila::limpio_aviso_de_uso() {
     mensajes::elimino_mensaje_flotante();
   aviso = id_mensaje::ninguno;
 }
-
-// The drop rules (stand-in): none of them takes the item yet.
-bool mochila::check_meto_armario() { return false; }       // stand-in
-bool mochila::check_uso_lata_sardinas() { return false; }  // stand-in
-bool mochila::check_doy_articulo() { return false; }       // stand-in
-bool mochila::check_saco_agua() { return false; }          // stand-in
-bool mochila::check_combinacion() { return false; }        // stand-in
-bool mochila::check_uso_pala() { return false; }           // stand-in
-bool mochila::check_uso_llave() { return false; }          // stand-in
-bool mochila::check_uso_llave_inglesa() { return false; }  // stand-in
-bool mochila::check_uso_mando_tv() { return false; }       // stand-in
-bool mochila::check_uso_cordones() { return false; }       // stand-in
-bool mochila::check_uso_espejo() { return false; }         // stand-in
-bool mochila::check_uso_iman_cuerda() { return false; }    // stand-in
-bool mochila::check_uso_tubo() { return false; }           // stand-in
-bool mochila::check_insert_coin() { return false; }        // stand-in
 
 // --- The family -------------------------------------------------------------------------------------
 

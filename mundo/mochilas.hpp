@@ -41,7 +41,9 @@ class mochila : public dibujable {
   bool muestro_mensaje_usar();
   void limpio_aviso_de_uso();
 
-  // The drop rules, tried in this order on a release; true when the item was dealt with.
+  // The drop rules, tried in their order on a release; true when one dealt with the item.
+  bool aplico_reglas_al_soltar();
+  // Each drop rule; true when it dealt with the item.
   bool check_meto_armario();
   bool check_uso_lata_sardinas();
   bool check_doy_articulo();
