@@ -5,6 +5,7 @@
 
 #include "herramientas/genera/familias.hpp"
 #include "herramientas/genera/mensajes_piezas.hpp"
+#include "herramientas/genera/numeros.hpp"
 
 namespace genera {
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "herramientas/genera/mensajes_piezas.hpp"
+#include "herramientas/genera/numeros.hpp"
 
 namespace genera::mensajes {
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "herramientas/genera/mensajes_piezas.hpp"
+#include "herramientas/genera/numeros.hpp"
 
 namespace genera::mensajes {
 

@@ -3,23 +3,11 @@
 // words. A later translation only has to change the last column.
 #include "herramientas/genera/mensajes_textos.hpp"
 
-#include <array>
-#include <utility>
-
 namespace genera::mensajes {
 
 namespace {
 
 using enum forma;
-
-// The numbers the game compares with what the player types or dials; the clue pictures show
-// them, so they must follow the game's settings.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> NUMEROS{{
-    {"{CLAVE}", "9470"},       // the keypad master code
-    {"{TEL_OVNI}", "7906"},    // the telephone number of the UFO over the landing
-    {"{TEL_TRUCOS}", "9215"},  // the telephone number of the hidden shortcuts
-    {"{TEL_SALIDA}", "8671"},  // the telephone number that gathers everyone at the exit
-}};
 
 // clang-format off
 constexpr mensaje_texto TEXTOS[] = {
@@ -571,12 +559,5 @@ constexpr mensaje_texto TEXTOS[] = {
 }  // namespace
 
 std::span<const mensaje_texto> tabla_textos() { return TEXTOS; }
-
-std::string con_numeros(std::string_view texto) {
-  std::string s(texto);
-  for (const auto& [marca, numero] : NUMEROS)
-    for (std::size_t p; (p = s.find(marca)) != std::string::npos;) s.replace(p, marca.size(), numero);
-  return s;
-}
 
 }  // namespace genera::mensajes

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace genera::mensajes {
@@ -34,13 +33,10 @@ struct mensaje_texto {
   std::string_view dibujo;  // the illustration beside the text ("" none)
   // The words. "TITLE|body" puts TITLE on a line of its own in the frame's colour; "\n"
   // forces a line break; {CLAVE}, {TEL_OVNI}, {TEL_TRUCOS} and {TEL_SALIDA} stand for the
-  // game's numbers (see con_numeros).
+  // game's numbers (see numeros.hpp).
   std::string_view texto;
 };
 
 std::span<const mensaje_texto> tabla_textos();
-
-// The text with the game's numbers put in place of their marks.
-std::string con_numeros(std::string_view texto);
 
 }  // namespace genera::mensajes

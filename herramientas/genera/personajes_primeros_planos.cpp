@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "herramientas/genera/mensajes_textos.hpp"
+#include "herramientas/genera/numeros.hpp"
 #include "herramientas/genera/personajes_acciones.hpp"
 
 namespace genera::acciones {
@@ -111,7 +111,7 @@ lienzo biberon_examen() {
   // A small sticker carries the number, right where the magnifier stops.
   l.rectangulo(caja::de(LENTE_FINAL.x - 10, LENTE_FINAL.y - 6, 21, 11), AMARILLO);
   l.marco(caja::de(LENTE_FINAL.x - 10, LENTE_FINAL.y - 6, 21, 11), OCRE);
-  cifras(l, LENTE_FINAL.x - 7, LENTE_FINAL.y - 3, mensajes::con_numeros("{CLAVE}"), NEGRO);
+  cifras(l, LENTE_FINAL.x - 7, LENTE_FINAL.y - 3, con_numeros("{CLAVE}"), NEGRO);
   return l;
 }
 
