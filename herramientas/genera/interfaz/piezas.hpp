@@ -7,11 +7,11 @@
 
 namespace genera::interfaz {
 
-std::vector<recurso> piezas_reloj();     // interfaz_reloj.cpp: clock digits, colon, keypad cursor
-std::vector<recurso> piezas_teclado();   // interfaz_teclado.cpp: the keypad and its keys
-std::vector<recurso> piezas_barra();     // interfaz_barra.cpp: the bottom bar's buttons
-std::vector<recurso> piezas_menus();     // interfaz_menus.cpp: menu items, yes/no
-std::vector<recurso> piezas_titulo();    // interfaz_titulo.cpp: the title and the credits
-std::vector<recurso> piezas_mision();    // interfaz_mision.cpp: the mission report
+std::vector<recurso> piezas_reloj();     // reloj.cpp: clock digits, colon, keypad cursor
+std::vector<recurso> piezas_teclado();   // teclado.cpp: the keypad and its keys
+std::vector<recurso> piezas_barra();     // barra.cpp: the bottom bar's buttons
+std::vector<recurso> piezas_menus();     // menus.cpp: menu items, yes/no
+std::vector<recurso> piezas_titulo();    // titulo.cpp: the title and the credits
+std::vector<recurso> piezas_mision();    // mision.cpp: the mission report
 
 }  // namespace genera::interfaz

@@ -17,7 +17,7 @@ namespace genera::mensajes {
 inline void r(lienzo& l, int x, int y, int w, int h, sf::Color c) { l.rectangulo(caja::de(x, y, w, h), c); }
 inline void p(lienzo& l, int x, int y, sf::Color c) { l.punto(x, y, c); }
 
-// Text helpers (mensajes_marcos.cpp).
+// Text helpers (marcos.cpp).
 // One line drawn `factor` times bigger; ancho_grande gives its width.
 void escribe_grande(lienzo& l, int x, int y, std::string_view texto, sf::Color color, int factor);
 int ancho_grande(std::string_view texto, int factor);
@@ -33,14 +33,14 @@ struct partes {
 partes separa_titulo(std::string_view texto);
 
 // Builds the picture of one row of the text table whose layout is not `especial`
-// (mensajes_marcos.cpp).
+// (marcos.cpp).
 lienzo dibuja_mensaje(const mensaje_texto& m);
 
-// Illustrations (mensajes_dibujos.cpp): the named drawing, already at its shown size.
+// Illustrations (dibujos.cpp): the named drawing, already at its shown size.
 bool existe_dibujo(std::string_view nombre);
 lienzo dibujo(std::string_view nombre);
 
-// The pictures with a layout of their own (mensajes_especiales.cpp), each with its required
+// The pictures with a layout of their own (especiales.cpp), each with its required
 // size; the texts come from the table by key.
 std::vector<recurso> recursos_especiales();
 // The keys of the table that recursos_especiales draws.

@@ -33,7 +33,7 @@ struct mensaje_texto {
   std::string_view dibujo;  // the illustration beside the text ("" none)
   // The words. "TITLE|body" puts TITLE on a line of its own in the frame's colour; "\n"
   // forces a line break; {CLAVE}, {TEL_OVNI}, {TEL_TRUCOS} and {TEL_SALIDA} stand for the
-  // game's numbers (see numeros.hpp).
+  // game's numbers (see comun/numeros.hpp).
   std::string_view texto;
 };
 

@@ -28,8 +28,8 @@ struct pintor_de_detalle {
 
 // The detail painters, a table per file.
 std::span<const pintor_de_detalle> pintores_en_pared();     // detalles.cpp: posters, notes, fittings
-std::span<const pintor_de_detalle> pintores_muebles();      // mundo_muebles.cpp: furniture, machines
-std::span<const pintor_de_detalle> pintores_cachivaches();  // mundo_cachivaches.cpp: small things
+std::span<const pintor_de_detalle> pintores_muebles();      // muebles.cpp: furniture, machines
+std::span<const pintor_de_detalle> pintores_cachivaches();  // cachivaches.cpp: small things
 std::span<const pintor_de_detalle> pintores_de_fuera();     // exterior.cpp: the start area's things
 
 // Shared pieces.

@@ -20,16 +20,16 @@ struct pieza {
   std::function<lienzo()> dibuja;
 };
 
-std::vector<pieza> piezas_iconos();    // objetos_iconos.cpp: the 16 by 16 items
-std::vector<pieza> piezas_muebles();   // objetos_muebles.cpp: fixtures and furniture
-std::vector<pieza> piezas_puertas();   // objetos_puertas.cpp: doors, gates, gratings, the plate
-std::vector<pieza> piezas_decorado();  // objetos_decorado.cpp: ladders, scenery, props, effects
+std::vector<pieza> piezas_iconos();    // iconos.cpp: the 16 by 16 items
+std::vector<pieza> piezas_muebles();   // muebles.cpp: fixtures and furniture
+std::vector<pieza> piezas_puertas();   // puertas.cpp: doors, gates, gratings, the plate
+std::vector<pieza> piezas_decorado();  // decorado.cpp: ladders, scenery, props, effects
 
 // A strip of `cuadros` frames; each frame is drawn on its own canvas (its own coordinates).
 using pinta_cuadro = std::function<void(lienzo&, int cuadro)>;
 lienzo tira(int ancho, int alto, int cuadros, const pinta_cuadro& pinta);
 
-// Character maps with the one legend of this family (see objetos_comun.cpp): '.' and ' '
+// Character maps with the one legend of this family (see piezas.cpp): '.' and ' '
 // leave the pixel alone.
 void mapa(lienzo& l, int x, int y, std::initializer_list<std::string_view> filas);
 

@@ -34,7 +34,7 @@ punto figura(lienzo& l, punto pie, personaje p, postura po, std::optional<punto>
 // A pose facing `m` with the front foot `paso` pixels forward, leaning and crouching.
 postura pose(lado m, int paso = 0, int inclina = 0, int baja = 0);
 
-// Sheets of people at small actions (personajes_acciones_manos.cpp).
+// Sheets of people at small actions (acciones_manos.cpp).
 void recogen_objeto(lienzo& l, int columna, int fila);
 void dejan_sardinas(lienzo& l, int columna, int fila);
 void guarda_armario(lienzo& l, int columna, int fila);
@@ -58,13 +58,13 @@ void espejo_reja(lienzo& l, int columna, int fila);
 void soldado_bebe(lienzo& l, int columna, int fila);
 void soldado_recibe(lienzo& l, int columna, int fila);
 
-// Sheets of whole-body actions (personajes_acciones_cuerpo.cpp).
+// Sheets of whole-body actions (acciones_cuerpo.cpp).
 void excavan(lienzo& l, int columna, int fila);
 void caida_pozo(lienzo& l, int columna, int fila);
 void estallan(lienzo& l, int columna, int fila);
 void salpicadura(lienzo& l, int columna, int fila);
 
-// The full-window close-ups (personajes_primeros_planos.cpp).
+// The full-window close-ups (primeros_planos.cpp).
 lienzo biberon_examen();
 lienzo lupa_examen();
 void nudos(lienzo& l, int columna, int fila);

@@ -57,7 +57,7 @@ recurso hoja_transpuesta(const std::string& clave, const rejilla& r, pinta_cuadr
 namespace genera {
 
 // The parts of the characters' family, each in its own file.
-std::vector<recurso> recursos_soldados();  // personajes_soldados.cpp: the guards' extra pictures
-std::vector<recurso> recursos_bichos();    // personajes_bichos.cpp: cat, rat, bat and flies
+std::vector<recurso> recursos_soldados();  // soldados.cpp: the guards' extra pictures
+std::vector<recurso> recursos_bichos();    // bichos.cpp: cat, rat, bat and flies
 
 }  // namespace genera
