@@ -11,7 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "herramientas/genera/familias.hpp"
+#include "herramientas/genera/comun/comun.hpp"
+#include "herramientas/genera/interfaz/interfaz.hpp"
+#include "herramientas/genera/mensajes/mensajes.hpp"
+#include "herramientas/genera/mundo/mundo.hpp"
+#include "herramientas/genera/objetos/objetos.hpp"
+#include "herramientas/genera/personajes/personajes.hpp"
 
 namespace fs = std::filesystem;
 using namespace genera;
@@ -20,6 +25,7 @@ namespace {
 
 using lista_familia = std::vector<recurso> (*)();
 
+// Every family of generated files, each from its folder's header, walked in this order.
 constexpr lista_familia FAMILIAS[] = {recursos_shaders,    recursos_raton,    recursos_mundo,
                                       recursos_partidas,   recursos_personajes, recursos_acciones,
                                       recursos_objetos,    recursos_interfaz, recursos_mensajes};

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "herramientas/genera/paleta.hpp"
+#include "herramientas/genera/comun/paleta.hpp"
 #include "motor/vistas.hpp"
 
 namespace {

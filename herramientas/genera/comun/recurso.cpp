@@ -1,0 +1,48 @@
+#include "herramientas/genera/comun/recurso.hpp"
+
+#include <fstream>
+#include <utility>
+
+#include "herramientas/genera/comun/png.hpp"
+
+namespace fs = std::filesystem;
+
+namespace genera {
+
+namespace {
+
+void prepara_carpeta(const fs::path& destino) {
+  std::error_code error;
+  if (destino.has_parent_path()) fs::create_directories(destino.parent_path(), error);
+  if (error) throw fallo("No se pudo crear la carpeta " + destino.parent_path().string());
+}
+
+void escribe_bytes(const std::string& bytes, const fs::path& destino) {
+  prepara_carpeta(destino);
+  std::ofstream archivo(destino, std::ios::binary | std::ios::trunc);
+  archivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  archivo.close();
+  if (!archivo) throw fallo("No se pudo escribir " + destino.string());
+}
+
+}  // namespace
+
+void comprueba_medida(const lienzo& dibujo, std::string_view nombre, int ancho, int alto) {
+  const auto medida = [](int a, int b) { return std::to_string(a) + "x" + std::to_string(b); };
+  if (dibujo.ancho() != ancho || dibujo.alto() != alto)
+    throw fallo("La imagen " + std::string(nombre) + " mide " + medida(dibujo.ancho(), dibujo.alto()) +
+                " y debe medir " + medida(ancho, alto));
+}
+
+void guarda_png(const lienzo& dibujo, const fs::path& destino) { escribe_bytes(png_de(dibujo.imagen()), destino); }
+
+recurso imagen(std::string ruta, std::function<lienzo()> dibuja) {
+  return {std::move(ruta), [dibuja = std::move(dibuja)](const fs::path& destino) { guarda_png(dibuja(), destino); }};
+}
+
+recurso texto(std::string ruta, std::function<std::string()> redacta) {
+  return {std::move(ruta),
+          [redacta = std::move(redacta)](const fs::path& destino) { escribe_bytes(redacta(), destino); }};
+}
+
+}  // namespace genera
