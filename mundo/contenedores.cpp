@@ -4,5 +4,6 @@ contenedor* contenedores::contenedor_traje = nullptr;
 
 void contenedores::creo() {
   static contenedor traje;
+  traje = contenedor();
   contenedor_traje = &traje;
 }
