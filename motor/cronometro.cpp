@@ -1,5 +1,8 @@
 #include "motor/cronometro.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 cronometro crono_juego::crono;
 
 void crono_juego::creo() {}
@@ -28,6 +31,14 @@ void cronometro::reset() {
 
 void cronometro::paro() { pauso(); }
 
-sf::Time cronometro::calculo() const {
+sf::Time cronometro::calculo() const { return tiempo_transcurrido(); }
+
+sf::Time cronometro::tiempo_transcurrido() const {
   return pausado ? acumulado : acumulado + reloj.getElapsedTime();
+}
+
+void cronometro::set_tiempo_inicial(float segundos) {
+  const float s = std::isfinite(segundos) ? std::clamp(segundos, 0.f, MAXIMO_SEGUNDOS) : 0.f;
+  acumulado = sf::microseconds(sf::Int64(double(s) * 1e6));
+  reloj.restart();
 }

@@ -15,6 +15,11 @@ class cronometro {
   void paro();
   void run() {}
   sf::Time calculo() const;
+  sf::Time tiempo_transcurrido() const;
+  // A saved game's time: negative or not finite counts as 0, and no more than the clock
+  // shows (99999:59:59). Paused or running as before.
+  void set_tiempo_inicial(float segundos);
+  static constexpr float MAXIMO_SEGUNDOS = 359999999.f;
 
  private:
   sf::Clock reloj;
