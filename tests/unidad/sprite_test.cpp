@@ -14,6 +14,7 @@
 #include "motor/sprite.hpp"
 #include "motor/video.hpp"
 #include "motor/vistas.hpp"
+#include "tests/imprime_sfml.hpp"
 
 namespace {
 
