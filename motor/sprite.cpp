@@ -21,6 +21,8 @@ constexpr float EPS_DIR = 0.1f;            // below this a leg's component does 
 constexpr float TRAMO_NULO = 0.000001f;    // a leg this short is already walked
 constexpr float FIN_DE_TRAMO = 0.9999f;    // progress that counts as the leg's end
 constexpr float GRAVEDAD = 1500.f;         // pixels per second squared
+constexpr float SUBPASO = 1.f;             // longest move tested at once, in pixels
+constexpr float HOLGURA_SUBPASO = 0.001f;  // rounding that must not add a sub-step
 constexpr int PARADO = int(direccion_sprite::parado);
 
 using ranura = sf::Texture struct_textura::*;
@@ -68,6 +70,13 @@ struct estado_movimiento {
 };
 
 bool tiene_tamano(const sf::Texture& t) { return t.getSize().x != 0 && t.getSize().y != 0; }
+
+// Sub-steps a move of `largo` pixels is tested in, so that no pixel of the mask or of an
+// obstacle's box is jumped over; a move that cannot be measured (NaN) is tested once.
+int sub_pasos(float largo) {
+  if (!(largo > SUBPASO)) return 1;
+  return std::max(1, trunca(std::ceil(largo / SUBPASO - HOLGURA_SUBPASO)));
+}
 
 }  // namespace
 
@@ -509,7 +518,33 @@ bool sprite_plus::choca_con_obstaculos(sprite_plus** primero) const {
   return false;
 }
 
-// One keyboard step; a refused one leaves the sprite exactly as it was, turn included.
+bool sprite_plus::paso_bloqueado() const { return fuera_de_camino() || choca_con_obstaculos(); }
+bool sprite_plus::tramo_bloqueado() const { return choca_con_obstaculos() || fuera_de_camino(); }
+
+// A long frame must not carry the sprite across a wall or a gap in the walkable mask, so the
+// move is tested pixel by pixel and ends where short frames would have ended it.
+sprite_plus::avance sprite_plus::avanza(sf::Vector2f desde, sf::Vector2f hasta,
+                                        bool (sprite_plus::*bloqueado)() const) {
+  const sf::Vector2f d = hasta - desde;
+  const float largo = std::hypot(d.x, d.y);
+  const int n = sub_pasos(largo);
+  // Whole pixels from the start, as one-pixel frames would go, and the rest at the end.
+  const sf::Vector2f pixel = n > 1 ? d * (SUBPASO / largo) : d;
+  sf::Vector2f libre = desde;
+  for (int k = 1; k <= n; ++k) {
+    // The last sub-step lands exactly on `hasta`: a free move ends where one whole step would.
+    set_posicion(k == n ? hasta : desde + pixel * float(k));
+    if ((this->*bloqueado)()) {
+      set_posicion(libre);
+      return k == 1 ? avance::ninguno : avance::parcial;
+    }
+    libre = get_posicion();
+  }
+  return avance::completo;
+}
+
+// One keyboard step; a refused one leaves the sprite exactly as it was, turn included. The
+// limits are tested on the whole step: they are half-planes, so nothing can be jumped there.
 bool sprite_plus::paso(direccion_sprite d) {
   const int i = int(d);
   const paso_de& p = PASOS[i];
@@ -519,17 +554,13 @@ bool sprite_plus::paso(direccion_sprite d) {
     if (actualiza_textura(texturas_actuales->*p.andando)) pose = p.pose;
   }
   if (d != direccion_sprite::abajo || tiene_tamano(texturas_actuales->abajo)) anima_continuo();
-  const sf::Vector2f nueva = get_posicion() + p.eje * (velocidad * DELTA_TIME);
+  const sf::Vector2f desde = get_posicion();
+  const sf::Vector2f nueva = desde + p.eje * (velocidad * DELTA_TIME);
   const bool pasa_limite = (p.eje.x < 0.f && nueva.x < limite_min_x) ||
                            (p.eje.x > 0.f && nueva.x > limite_max_x) ||
                            (p.eje.y < 0.f && nueva.y < limite_min_y) ||
                            (p.eje.y > 0.f && nueva.y > limite_max_y);
-  if (pasa_limite) {
-    antes.restaura(*this);
-    return false;
-  }
-  set_posicion(nueva);
-  if (fuera_de_camino() || choca_con_obstaculos()) {
+  if (pasa_limite || avanza(desde, nueva, &sprite_plus::paso_bloqueado) == avance::ninguno) {
     antes.restaura(*this);
     return false;
   }
@@ -599,17 +630,24 @@ void sprite_plus::muevo_a_xy() {
   }
   progreso += velocidad * DELTA_TIME / largo;
   if (progreso >= FIN_DE_TRAMO) progreso = 1.f;
-  set_posicion(inicio_recorrido + progreso * d);
   if (std::fabs(d.x) > EPS_DIR || std::fabs(d.y) > EPS_DIR) {
     if (std::fabs(d.y) <= std::fabs(d.x))  // a tie counts as horizontal
       encara(d.x > 0.f ? direccion_sprite::derecha : direccion_sprite::izquierda);
     else
       encara(d.y > 0.f ? direccion_sprite::abajo : direccion_sprite::arriba);
   }
-  if (choca_con_obstaculos() || fuera_de_camino()) {
-    antes.restaura(*this);
-    bloqueado_en_tramo(donde);
-    return;
+  switch (avanza(donde, inicio_recorrido + progreso * d, &sprite_plus::tramo_bloqueado)) {
+    case avance::ninguno:
+      antes.restaura(*this);
+      bloqueado_en_tramo(donde);
+      return;
+    case avance::parcial:
+      // Short frames would have walked this far and been blocked on the next one.
+      anima_continuo();
+      bloqueado_en_tramo(get_posicion());
+      return;
+    case avance::completo:
+      break;
   }
   if (progreso >= FIN_DE_TRAMO)
     termina_tramo();

@@ -203,6 +203,10 @@ class sprite_plus : public dibujable {
   bool esta_encima_de(const sprite_plus* otro, float altura) const;
 
  private:
+  enum class avance { ninguno, parcial, completo };  // how much of a move was free
+  bool paso_bloqueado() const;   // a keyboard step asks the mask first
+  bool tramo_bloqueado() const;  // a walk asks the obstacles first
+  avance avanza(sf::Vector2f desde, sf::Vector2f hasta, bool (sprite_plus::*bloqueado)() const);
   bool paso(direccion_sprite d);
   void encara(direccion_sprite d);
   void termina_tramo();

@@ -1,11 +1,14 @@
 // The sprite without a window: frames and animation kinds, facings, anchors, feet, hit tests,
-// keyboard steps in the walkable mask, walks with their detours, and the following camera.
+// keyboard steps in the walkable mask, walks with their detours, long frames, and the following
+// camera.
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "motor/sprite.hpp"
 #include "motor/video.hpp"
 #include "motor/vistas.hpp"
+#include "tests/imprime_sfml.hpp"
 
 namespace {
 
@@ -65,13 +69,18 @@ class Sprite : public ::testing::Test {
     DELTA_TIME = 0.f;
     SPRITE_CAMINO = sf::Sprite();
   }
-  // The walkable mask: a 400 by 300 world, walkable only inside the given rectangles.
-  void pon_camino(const std::vector<sf::IntRect>& transitables) {
+  // The walkable mask: a 400 by 300 world, walkable only inside the given rectangles, less
+  // the holes.
+  void pon_camino(const std::vector<sf::IntRect>& transitables, const std::vector<sf::IntRect>& huecos = {}) {
     sf::Image img;
     img.create(400, 300, sf::Color::Transparent);
-    for (const sf::IntRect& r : transitables)
-      for (int x = r.left; x < r.left + r.width; ++x)
-        for (int y = r.top; y < r.top + r.height; ++y) img.setPixel(unsigned(x), unsigned(y), sf::Color::Green);
+    const auto pinta = [&img](const std::vector<sf::IntRect>& rects, sf::Color c) {
+      for (const sf::IntRect& r : rects)
+        for (int x = r.left; x < r.left + r.width; ++x)
+          for (int y = r.top; y < r.top + r.height; ++y) img.setPixel(unsigned(x), unsigned(y), c);
+    };
+    pinta(transitables, sf::Color::Green);
+    pinta(huecos, sf::Color::Transparent);
     carga(textura_camino, img);
     SPRITE_CAMINO.setTexture(textura_camino, true);
     SPRITE_CAMINO.setPosition(0.f, 0.f);
@@ -357,8 +366,9 @@ TEST_F(Sprite, Un_paso_rechazado_se_deshace_entero_giro_incluido) {
     bool con_obstaculo;
     bool limite_cerca;
   };
+  // The mask and the obstacle refuse the step's first pixel already.
   const caso casos[] = {
-      {"los pies caerían fuera del camino", {{95, 100, 11, 10}}, false, false},
+      {"los pies caerían fuera del camino", {{100, 100, 6, 10}}, false, false},
       {"pasaría el límite (no se acerca a él)", {{0, 0, 400, 300}}, false, true},
       {"tocaría un obstáculo", {{0, 0, 400, 300}}, true, false},
   };
@@ -367,7 +377,7 @@ TEST_F(Sprite, Un_paso_rechazado_se_deshace_entero_giro_incluido) {
     pon_camino(c.transitables);
     auto s = caminante(100.f, 100.f);  // feet at (100, 105), facing the viewer
     sprite_plus obstaculo(*personaje);
-    obstaculo.set_posicion(88.f, 100.f);
+    obstaculo.set_posicion(90.f, 100.f);
     if (c.con_obstaculo) s->inserta_obstaculo(&obstaculo);
     if (c.limite_cerca) s->limite_min_x = 99.f;
     s->tiempo_frame = 0.03f;
@@ -452,7 +462,7 @@ TEST_F(Sprite, El_paso_mira_el_camino_antes_y_la_caminata_los_obstaculos) {
     s.periodo_frame = 100.f;  // no frame change, which would ask for obstacles too
     s.sin_camino = c.fuera;
     s.con_obstaculo = c.choca;
-    DELTA_TIME = 0.01f;
+    DELTA_TIME = 0.004f;  // under a pixel: each test is asked once
     if (c.caminata) {
       s.muevo({200.f, 100.f});
       s.muevo_a_xy();
@@ -553,19 +563,21 @@ TEST_F(Sprite, Bloqueada_la_caminata_prueba_en_horizontal_luego_en_vertical_lueg
     sf::Vector2f final;
     bool desvio_h, desvio_v;  // the leg it ended on (arrival leaves the flags as they were)
   };
-  // The walker starts at (50, 50) with its feet at (50, 55) and heads for (150, 150).
+  // The walker starts at (50.5, 50.5) with its feet at (50.5, 55.5) and heads for (150, 150).
+  // Half a pixel off the grid, so the walk's first pixel already reaches the next column and
+  // row of the mask and of the boxes, and each case is blocked there.
   const caso casos[] = {
-      {"un obstáculo: a la altura de salida hasta la x del destino", {}, {150, 50}, true, false},
-      {"solo una franja: horizontal hasta la x del destino", {{0, 50, 400, 10}}, {150, 50}, true, false},
-      {"solo una columna: vertical hasta la y del destino", {{45, 0, 11, 300}}, {50, 150}, false, true},
-      {"solo donde está: se para allí", {{45, 50, 11, 10}}, {50, 50}, false, false},
+      {"un obstáculo: a la altura de salida hasta la x del destino", {}, {150, 50.5f}, true, false},
+      {"solo una franja: horizontal hasta la x del destino", {{0, 50, 400, 6}}, {150, 50.5f}, true, false},
+      {"solo una columna: vertical hasta la y del destino", {{45, 0, 6, 300}}, {50.5f, 150}, false, true},
+      {"solo donde está: se para allí", {{45, 50, 6, 6}}, {50.5f, 50.5f}, false, false},
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     pon_camino(c.transitables);
-    auto s = caminante(50.f, 50.f);
+    auto s = caminante(50.5f, 50.5f);
     sprite_plus obstaculo(*personaje);
-    obstaculo.set_posicion(60.f, 62.f);
+    obstaculo.set_posicion(60.f, 60.f);
     if (c.transitables.empty()) {
       s->usa_camino = false;
       s->inserta_obstaculo(&obstaculo);
@@ -573,7 +585,7 @@ TEST_F(Sprite, Bloqueada_la_caminata_prueba_en_horizontal_luego_en_vertical_lueg
     s->muevo({150.f, 150.f});
     DELTA_TIME = 0.05f;
     s->muevo_a_xy();
-    EXPECT_EQ(s->get_posicion(), sf::Vector2f(50.f, 50.f)) << "a blocked frame moves nothing";
+    EXPECT_EQ(s->get_posicion(), sf::Vector2f(50.5f, 50.5f)) << "a blocked frame moves nothing";
     for (int i = 0; i < 100 && s->moviendo_a_xy; ++i) s->muevo_a_xy();
     EXPECT_FALSE(s->moviendo_a_xy);
     EXPECT_FALSE(s->moviendose);
@@ -629,6 +641,172 @@ TEST_F(Sprite, Al_pararse_toma_el_dibujo_de_pie_salvo_si_tocaria_un_obstaculo) {
   EXPECT_EQ(s->sprite.getTexture(), &personaje->dcha);
   EXPECT_EQ(s->direccion, 1);
   EXPECT_FALSE(s->trepando);
+}
+
+// --- Long frames ---------------------------------------------------------------------------------------
+
+const sf::IntRect MUNDO_ENTERO(0, 0, 400, 300);
+
+TEST_F(Sprite, Un_fotograma_largo_con_las_flechas_se_para_donde_los_cortos) {
+  struct caso {
+    const char* nombre;
+    bool (sprite_plus::*paso)();
+    sf::Vector2f salida;
+    std::vector<sf::IntRect> huecos;  // 60 pixels of unwalkable ground across the way
+    std::optional<sf::Vector2f> obstaculo_en;
+    sf::Vector2f parada;  // where 2-pixel frames stop
+  };
+  // One 0.5 s frame is 100 pixels: without care it would land past the gap or the obstacle.
+  const caso casos[] = {
+      {"derecha, hueco", &sprite_plus::derecha, {110, 100}, {{119, 0, 60, 300}}, {}, {118, 100}},
+      {"izquierda, hueco", &sprite_plus::izquierda, {290, 100}, {{222, 0, 60, 300}}, {}, {282, 100}},
+      {"abajo, hueco", &sprite_plus::abajo, {100, 50}, {{0, 64, 400, 60}}, {}, {100, 58}},
+      {"arriba, hueco", &sprite_plus::arriba, {100, 250}, {{0, 137, 400, 60}}, {}, {100, 192}},
+      {"derecha, obstáculo", &sprite_plus::derecha, {110, 100}, {}, sf::Vector2f(150, 100), {140, 100}},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    pon_camino({MUNDO_ENTERO}, c.huecos);
+    sprite_plus obstaculo(*personaje);
+    const auto prepara = [&]() {
+      auto s = caminante(c.salida.x, c.salida.y);
+      if (c.obstaculo_en) {
+        obstaculo.set_posicion(*c.obstaculo_en);
+        s->inserta_obstaculo(&obstaculo);
+      }
+      return s;
+    };
+    auto cortos = prepara();
+    DELTA_TIME = 0.01f;  // 2 pixels
+    for (int pasos = 0; pasos < 200 && (cortos.get()->*c.paso)();) ++pasos;
+    EXPECT_EQ(cortos->get_posicion(), c.parada) << "short frames";
+
+    auto largo = prepara();
+    DELTA_TIME = 0.5f;
+    EXPECT_TRUE((largo.get()->*c.paso)()) << "it walked up to the edge";
+    EXPECT_EQ(largo->get_posicion(), cortos->get_posicion());
+    EXPECT_FALSE((largo.get()->*c.paso)()) << "the next frame is refused";
+    EXPECT_EQ(largo->get_posicion(), cortos->get_posicion());
+  }
+}
+
+TEST_F(Sprite, Un_fotograma_largo_no_lleva_la_caminata_a_traves_de_una_pared) {
+  struct caso {
+    const char* nombre;
+    sf::Vector2f destino;
+    std::vector<sf::IntRect> huecos;  // cut out of a walkable world
+    std::optional<sf::Vector2f> obstaculo_en;
+    bool usa_camino;
+    sf::Vector2f final;  // where 1-pixel frames end
+    bool desvio_h, desvio_v;
+  };
+  // From (50, 50), feet at (50, 55). The diagonal to (200, 150) meets x 100 after 60 pixels, at
+  // (99.92, 83.28), and a walker standing there has its feet at y 88.28.
+  const caso casos[] = {
+      {"un obstáculo delante: se para ante él", {178, 50}, {}, sf::Vector2f(100, 50), true, {90, 50}, false, true},
+      {"una pared fina en el camino: la rodea en vertical",
+       {200, 150},
+       {{100, 0, 4, 300}},
+       {},
+       true,
+       {99.92f, 150},
+       false,
+       true},
+      {"una pared y un suelo: la vertical se para en el suelo",
+       {200, 150},
+       {{100, 0, 4, 300}, {0, 120, 400, 4}},
+       {},
+       true,
+       {99.92f, 114.28f},
+       false,
+       false},
+      {"sin camino el obstáculo aún frena", {178, 50}, {MUNDO_ENTERO}, sf::Vector2f(100, 50), false, {90, 50}, false,
+       true},
+      {"sin camino ni obstáculo llega al destino", {200, 150}, {MUNDO_ENTERO}, {}, false, {200, 150}, false, false},
+  };
+  struct resultado {
+    sf::Vector2f posicion;
+    bool desvio_h, desvio_v;
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    pon_camino({MUNDO_ENTERO}, c.huecos);
+    sprite_plus obstaculo(*personaje);
+    if (c.obstaculo_en) obstaculo.set_posicion(*c.obstaculo_en);
+    const auto anda = [&](float dt) {
+      auto s = caminante(50.f, 50.f);
+      s->velocidad = 256.f;  // a 1/256 s frame is exactly one pixel, as long as a sub-step
+      s->usa_camino = c.usa_camino;
+      if (c.obstaculo_en) s->inserta_obstaculo(&obstaculo);
+      s->muevo(c.destino);
+      DELTA_TIME = dt;
+      for (int i = 0; i < 2000 && s->moviendo_a_xy; ++i) s->muevo_a_xy();
+      EXPECT_FALSE(s->moviendo_a_xy) << "the walk ends";
+      return resultado{s->get_posicion(), s->desvio_h, s->desvio_v};
+    };
+    const resultado cortos = anda(1.f / 256.f);
+    EXPECT_NEAR(cortos.posicion.x, c.final.x, 0.01);
+    EXPECT_NEAR(cortos.posicion.y, c.final.y, 0.01);
+    EXPECT_EQ(cortos.desvio_h, c.desvio_h);
+    EXPECT_EQ(cortos.desvio_v, c.desvio_v);
+    for (const float dt : {0.25f, 0.5f}) {
+      SCOPED_TRACE(::testing::Message() << "frames of " << dt << " s");
+      const resultado largos = anda(dt);
+      EXPECT_NEAR(largos.posicion.x, cortos.posicion.x, 1e-3);
+      EXPECT_NEAR(largos.posicion.y, cortos.posicion.y, 1e-3);
+      EXPECT_EQ(largos.desvio_h, cortos.desvio_h);
+      EXPECT_EQ(largos.desvio_v, cortos.desvio_v);
+    }
+  }
+}
+
+TEST_F(Sprite, Un_fotograma_largo_en_campo_abierto_recorre_lo_mismo_que_los_cortos) {
+  struct caso {
+    const char* nombre;
+    bool (sprite_plus::*paso)();  // null: a walk to `destino`
+    sf::Vector2f destino;
+  };
+  const caso casos[] = {
+      {"flecha derecha", &sprite_plus::derecha, {}},
+      {"flecha arriba", &sprite_plus::arriba, {}},
+      {"caminata en diagonal", nullptr, {350, 250}},
+      {"caminata a la izquierda", nullptr, {10, 50}},
+  };
+  constexpr float TIEMPO = 0.5f;
+  constexpr int CORTOS = 50;
+  pon_camino({MUNDO_ENTERO});
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const sf::Vector2f salida(200.f, 150.f);
+    const auto anda = [&](int fotogramas) {
+      auto s = caminante(salida.x, salida.y);
+      s->periodo_frame = 10.f;  // the frame timer only grows
+      if (!c.paso) s->muevo(c.destino);
+      DELTA_TIME = TIEMPO / float(fotogramas);
+      for (int i = 0; i < fotogramas; ++i) {
+        if (c.paso)
+          EXPECT_TRUE((s.get()->*c.paso)());
+        else
+          s->muevo_a_xy();
+      }
+      return s;
+    };
+    const auto cortos = anda(CORTOS);
+    const auto largo = anda(1);
+    const sf::Vector2f recorrido = largo->get_posicion() - salida;
+    EXPECT_NEAR(std::hypot(recorrido.x, recorrido.y), largo->velocidad * TIEMPO, 1e-3);
+    EXPECT_NEAR(largo->get_x(), cortos->get_x(), 1e-3);
+    EXPECT_NEAR(largo->get_y(), cortos->get_y(), 1e-3);
+    EXPECT_NEAR(largo->tiempo_frame, TIEMPO, 1e-6) << "the animation gets the whole frame once";
+    EXPECT_NEAR(cortos->tiempo_frame, TIEMPO, 1e-5);
+  }
+  // A frame longer than the rest of the leg ends exactly on it.
+  auto s = caminante(200.f, 150.f);
+  s->muevo({350.f, 250.f});
+  DELTA_TIME = 2.f;
+  s->muevo_a_xy();
+  EXPECT_FALSE(s->moviendo_a_xy);
+  EXPECT_EQ(s->get_posicion(), sf::Vector2f(350.f, 250.f));
 }
 
 // --- The following camera ------------------------------------------------------------------------------
