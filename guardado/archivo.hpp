@@ -3,8 +3,7 @@
 
 #include <filesystem>
 
-// Stand-in: the record holds nothing yet.
-struct estado_partida {};
+#include "guardado/estado.hpp"
 
 class archivo {
  public:
