@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "guardado/estado.hpp"
+#include "tests/unidad/partidas_de_prueba.hpp"
 
 namespace {
 
