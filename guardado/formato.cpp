@@ -85,7 +85,7 @@ const linea LINEAS[] = {
 
 template <class T>
 std::string en_texto(T n) {
-  char b[16];
+  char b[24];  // any 64-bit integer
   return std::string(b, std::to_chars(b, b + sizeof b, n).ptr);
 }
 

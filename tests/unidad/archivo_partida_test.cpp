@@ -205,8 +205,8 @@ TEST_F(Archivo_partida, Las_claves_finales_se_comparan_y_la_version_2_las_exige)
            cambia(J, "armario_comedor_aviso_mostrado", 0, "armario_comedor_aviso_mostrado 0"), true},
           {"aviso_del_armario_otra_palabra", cambia(J, "armario_comedor_aviso_mostrado", 0, "armario_aviso 1"),
            false},
-          {"aviso_del_armario_a_dos", cambia(J, "armario_comedor_aviso_mostrado", 0, "armario_comedor_aviso_mostrado 2"),
-           false}},
+          {"aviso_del_armario_a_dos",
+           cambia(J, "armario_comedor_aviso_mostrado", 0, "armario_comedor_aviso_mostrado 2"), false}},
          *mundo);
 }
 
@@ -368,7 +368,9 @@ TEST_F(Archivo_partida, Los_indicadores_son_0_o_1_y_nada_mas) {
   casos.push_back({"tierra_excavada_1", con("tierra_excavada", "1"), true,
                    [](const estado_partida& e) { EXPECT_TRUE(e.tierra_excavada); }});
   casos.push_back({"mosca_muerta", cambia(PARTIDA_INICIAL, "moscas_vivas", 3, "0"), true,
-                   [](const estado_partida& e) { EXPECT_EQ(e.moscas_vivas, (std::array<bool, 5>{1, 1, 0, 1, 1})); }});
+                   [](const estado_partida& e) {
+                     EXPECT_EQ(e.moscas_vivas, (std::array<bool, 5>{1, 1, 0, 1, 1}));
+                   }});
   pruebo(casos, *mundo);
 }
 
@@ -491,8 +493,8 @@ TEST_F(Archivo_partida, Desde_una_ruta_se_lee_un_archivo_de_partida_y_nada_mas) 
     return leido ? std::optional(e) : std::nullopt;
   };
   EXPECT_EQ(desde(carpeta.escribe("buena.save", PARTIDA_INICIAL)), lee_bien(PARTIDA_INICIAL));
-  EXPECT_TRUE(desde(carpeta.escribe("justa.save",
-                                    PARTIDA_INICIAL + std::string(formato::TAMANO_MAXIMO - PARTIDA_INICIAL.size(), '\n'))));
+  const std::string relleno(formato::TAMANO_MAXIMO - PARTIDA_INICIAL.size(), '\n');
+  EXPECT_TRUE(desde(carpeta.escribe("justa.save", PARTIDA_INICIAL + relleno)));
   EXPECT_FALSE(desde(carpeta.escribe("grande.save",
                                      PARTIDA_INICIAL + std::string(formato::TAMANO_MAXIMO, '\n'))));
   EXPECT_FALSE(desde(carpeta.ruta() / "no_existe.save"));
@@ -552,13 +554,17 @@ class mutador {
         lineas.insert(lineas.begin() + std::ptrdiff_t(i), lineas[i]);
         return une(lineas);
       }
-      case 6: std::swap(lineas[entre(0, lineas.size() - 1)], lineas[entre(0, lineas.size() - 1)]); return une(lineas);
+      case 6:
+        std::swap(lineas[entre(0, lineas.size() - 1)], lineas[entre(0, lineas.size() - 1)]);
+        return une(lineas);
       default: return cambia_un_numero(t);
     }
   }
 
  private:
-  std::size_t entre(std::size_t a, std::size_t b) { return std::uniform_int_distribution<std::size_t>(a, b)(azar_); }
+  std::size_t entre(std::size_t a, std::size_t b) {
+    return std::uniform_int_distribution<std::size_t>(a, b)(azar_);
+  }
 
   // One whitespace-delimited number of the text becomes an extreme value.
   std::string cambia_un_numero(const std::string& t) {
