@@ -93,7 +93,7 @@ broma_game_over_mostrada 0
 // Hours in: einstein disguised on the stairs with the lit torch, the key and the wrench;
 // melonia at the exchange with the open tin and the magnifier; pistacho on the plate with a
 // pipe, the swatter, the baby bottle and the rope; the cupboard open on the DVD, the magnet,
-// the AAA batteries and a coin. The rat is dead, a pipe mended, the arcade running.
+// the AAA batteries and a coin. The rat is dead, a pipe repaired, the arcade running.
 inline const std::string PARTIDA_JUGADA = R"(brol587_v2
 tiempo_juego 5432.25
 einstein
