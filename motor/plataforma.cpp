@@ -2,14 +2,18 @@
 
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <SFML/Window/VideoMode.hpp>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "ajustes.hpp"
@@ -97,6 +101,93 @@ bool abre_url(const std::string& url) {
     return false;
   pendientes.push_back(hijo);
   return true;
+}
+
+const llamadas_archivo& llamadas_del_sistema() {
+  static const llamadas_archivo reales{
+      [](const char* ruta, int flags, mode_t modo) { return ::open(ruta, flags, modo); },
+      ::write, ::fsync, ::close, ::rename, ::unlink};
+  return reales;
+}
+
+namespace {
+
+constexpr std::string_view SUFIJO_TEMPORAL = ".tmp";
+constexpr int INTENTOS_TEMPORAL = 100;
+
+bool es_temporal_de(const std::string& nombre, const std::string& destino) {
+  const std::string prefijo = destino + '.';
+  return nombre.size() > prefijo.size() + SUFIJO_TEMPORAL.size() && nombre.starts_with(prefijo) &&
+         nombre.ends_with(SUFIJO_TEMPORAL);
+}
+
+void borra_temporales(const std::filesystem::path& carpeta, const std::string& destino,
+                      const llamadas_archivo& sistema) {
+  // Listed first and removed after, so that removing never disturbs the listing; a folder
+  // that cannot be listed is left to the open that follows.
+  std::error_code error;
+  std::vector<std::filesystem::path> viejos;
+  for (std::filesystem::directory_iterator it(carpeta, error), fin; !error && it != fin; it.increment(error))
+    if (es_temporal_de(it->path().filename().string(), destino)) viejos.push_back(it->path());
+  for (const auto& ruta : viejos) sistema.borra(ruta.c_str());
+}
+
+std::string seis_letras() {
+  static constexpr char LETRAS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937 azar{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> una(0, sizeof LETRAS - 2);
+  std::string s(6, ' ');
+  for (char& c : s) c = LETRAS[una(azar)];
+  return s;
+}
+
+// A new file beside the target that nobody else has: the name is random and the open
+// refuses an existing file; -1 when none could be made.
+int crea_temporal(const std::filesystem::path& destino, const llamadas_archivo& sistema,
+                  std::string& ruta) {
+  for (int i = 0; i < INTENTOS_TEMPORAL; ++i) {
+    ruta = destino.string() + '.' + seis_letras() + std::string(SUFIJO_TEMPORAL);
+    const int fd = sistema.abre(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool escribe_todo(int fd, std::string_view texto, const llamadas_archivo& sistema) {
+  while (!texto.empty()) {
+    const ssize_t n = sistema.escribe(fd, texto.data(), texto.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    texto.remove_prefix(std::size_t(n));
+  }
+  return true;
+}
+
+bool sincroniza_carpeta(const std::filesystem::path& carpeta, const llamadas_archivo& sistema) {
+  const int fd = sistema.abre(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool hecho = sistema.sincroniza(fd) == 0;
+  sistema.cierra(fd);
+  return hecho;
+}
+
+}  // namespace
+
+bool escribe_archivo_duradero(const std::filesystem::path& destino, std::string_view texto,
+                              const llamadas_archivo& sistema) {
+  const std::filesystem::path carpeta =
+      destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
+  borra_temporales(carpeta, destino.filename().string(), sistema);
+  std::string temporal;
+  const int fd = crea_temporal(destino, sistema, temporal);
+  if (fd < 0) return false;
+  const bool escrito = escribe_todo(fd, texto, sistema) && sistema.sincroniza(fd) == 0;
+  const bool cerrado = sistema.cierra(fd) == 0;  // once, whatever happened: fd is gone after it
+  if (!escrito || !cerrado || sistema.renombra(temporal.c_str(), destino.c_str()) != 0) {
+    sistema.borra(temporal.c_str());
+    return false;
+  }
+  return sincroniza_carpeta(carpeta, sistema);
 }
 
 }  // namespace plataforma

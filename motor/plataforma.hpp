@@ -4,8 +4,12 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Window.hpp>
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 namespace plataforma {
 
@@ -27,6 +31,28 @@ void quita_cursor_color(sf::WindowHandle ventana);
 
 // Starts the desktop's handler for a URL, without a shell; false when it cannot be started.
 bool abre_url(const std::string& url);
+
+// The system calls a durable write makes, each with the signature and result of its POSIX
+// namesake (open, write, fsync, close, rename, unlink), so that a test can watch or fail them.
+struct llamadas_archivo {
+  std::function<int(const char* ruta, int flags, mode_t modo)> abre;
+  std::function<ssize_t(int fd, const void* datos, size_t n)> escribe;
+  std::function<int(int fd)> sincroniza;
+  std::function<int(int fd)> cierra;
+  std::function<int(const char* de, const char* a)> renombra;
+  std::function<int(const char* ruta)> borra;
+};
+const llamadas_archivo& llamadas_del_sistema();
+
+// Replaces the target with the whole text so that a crash at any moment leaves either the
+// old file or the new one, never a part: the text goes to a new temporary file beside the
+// target ("<target>.XXXXXX.tmp"), is flushed to the disk, renamed onto the target, and the
+// folder's entry is flushed too. Temporary files that a failed or interrupted earlier write
+// left beside the target are cleared first. On a failure before the rename the temporary file
+// is removed and the target is untouched; false as well when the folder cannot be flushed,
+// though the target then already holds the new text.
+bool escribe_archivo_duradero(const std::filesystem::path& destino, std::string_view texto,
+                              const llamadas_archivo& sistema = llamadas_del_sistema());
 
 }  // namespace plataforma
 

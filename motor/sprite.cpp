@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr float ANCHO_MUNDO = 2240.f;
-constexpr float ALTO_MUNDO = 1200.f;
 constexpr float EPS_DIR = 0.1f;            // below this a leg's component does not turn the walker
 constexpr float TRAMO_NULO = 0.000001f;    // a leg this short is already walked
 constexpr float FIN_DE_TRAMO = 0.9999f;    // progress that counts as the leg's end

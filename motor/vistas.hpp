@@ -34,6 +34,10 @@ enum class id_vista : int {
   critica,
 };
 
+// The world picture the 28 views tile, in world pixels.
+inline constexpr float ANCHO_MUNDO = 2240.f;
+inline constexpr float ALTO_MUNDO = 1200.f;
+
 class vista {
  public:
   vista() = default;

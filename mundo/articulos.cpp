@@ -164,6 +164,8 @@ int capa_de(const fila_articulo& f, const articulo& a) {
   return 0;
 }
 
+bool recogible_al_empezar(const fila_articulo& f) { return (f.rasgos & FIJO) == 0; }
+
 articulo* creo_articulo(const fila_articulo& f) {
   auto* a = new articulo(f.id, *f.textura, f.tag);
   sprite_plus& s = *a->sprite;
@@ -171,7 +173,7 @@ articulo* creo_articulo(const fila_articulo& f) {
   s.set_escala(f.escala);
   s.periodo_frame = f.periodo_frame;
   s.modo_animacion = f.modo_animacion;
-  a->recogible = (f.rasgos & FIJO) == 0;
+  a->recogible = recogible_al_empezar(f);
   a->activado = (f.rasgos & APAGADO) == 0;
   a->mensaje_flotante = f.etiqueta;
   a->mensaje_recogida = f.comentario;
@@ -455,6 +457,12 @@ void articulos::guardo_estado_inicial() {
 
 void articulos::inicializo() {
   for (auto& [id, a] : map_articulos) a->inicializo();
+}
+
+std::map<id_articulo, bool> articulos::recogibles_al_empezar() {
+  std::map<id_articulo, bool> r;
+  for (const fila_articulo& f : TABLA_ARTICULOS) r[f.id] = recogible_al_empezar(f);
+  return r;
 }
 
 articulo* articulos::busca(id_articulo id) {

@@ -157,6 +157,9 @@ void creo();
 void guardo_estado_inicial();
 void inicializo();
 articulo* busca(id_articulo id);  // null when there is no such item
+// Every item of the table and whether a click picks it up when the world is made; needs no
+// item to exist.
+std::map<id_articulo, bool> recogibles_al_empezar();
 bool ventana_tiene_destornillador();
 
 }  // namespace articulos

@@ -273,6 +273,15 @@ TEST_F(Articulos, Busca_da_nulo_para_un_id_que_no_existe) {
   EXPECT_EQ(articulos::busca(A::llave), &el(A::llave));
 }
 
+TEST_F(Articulos, Lo_recogible_al_empezar_es_lo_que_dejan_los_articulos_hechos) {
+  const auto recogibles = articulos::recogibles_al_empezar();
+  ASSERT_EQ(recogibles.size(), map_articulos.size());
+  for (const auto& [id, a] : map_articulos) {
+    ASSERT_TRUE(recogibles.contains(id)) << int(id);
+    EXPECT_EQ(recogibles.at(id), a->recogible) << int(id);
+  }
+}
+
 TEST_F(Articulos, El_armario_de_origen_es_el_del_mapa) {
   armario comedor;
   armarios::map_armarios[id_armario::comedor] = &comedor;

@@ -16,6 +16,7 @@
 
 #include "herramientas/empaqueta/paquete.hpp"
 #include "motor/cifrado.hpp"
+#include "tests/unidad/carpeta_temporal.hpp"
 
 namespace fs = std::filesystem;
 
@@ -50,34 +51,6 @@ std::string lee_texto(const fs::path& ruta) {
   const bytes b = lee_archivo(ruta);
   return {b.begin(), b.end()};
 }
-
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class carpeta_temporal {
- public:
-  carpeta_temporal()
-      : ruta_(fs::temp_directory_path() /
-              ("brol587_paquete_" + std::to_string(getpid()) + "_" + std::to_string(cuenta_++))) {
-    fs::create_directories(ruta_);
-  }
-  ~carpeta_temporal() {
-    std::error_code error;
-    fs::remove_all(ruta_, error);
-  }
-  const fs::path& ruta() const { return ruta_; }
-
-  fs::path escribe(const fs::path& nombre, const bytes& contenido) const {
-    const fs::path ruta = ruta_ / nombre;
-    fs::create_directories(ruta.parent_path());
-    std::ofstream(ruta, std::ios::binary)
-        .write(reinterpret_cast<const char*>(contenido.data()),
-               static_cast<std::streamsize>(contenido.size()));
-    return ruta;
-  }
-
- private:
-  static inline int cuenta_ = 0;
-  fs::path ruta_;
-};
 
 bytes sella(const bytes& archivo) { return paquete::sella(archivo, CLAVE_RECURSOS); }
 
