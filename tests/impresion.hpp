@@ -1,4 +1,4 @@
-// SFML values printed readably in failure messages.
+// SFML values printed readably in failure messages; every test file is compiled with it.
 #pragma once
 
 #include <SFML/Graphics/Color.hpp>

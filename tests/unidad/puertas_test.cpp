@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "tests/con_paquete.hpp"
-#include "tests/impresion.hpp"
 #include "tests/puertas_comun.hpp"
 #include "tests/ventana/espectador.hpp"
 #include "tests/ventana/ventana_comun.hpp"
