@@ -5,6 +5,7 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,7 @@ struct caso_cerradura {
   J quien;
   bool disfrazado;
   prepara_puerta prepara;
+  std::optional<int> tecleado;  // what the keypad answers; none: it must not come up
   std::vector<M> vistos;
   int rechazos;        // error sounds; a refusal's message is not shown while an exit is pending
   bool abre;           // the door and the far one end up open
@@ -202,6 +204,7 @@ struct caso_cerradura {
   std::string salida;  // standard output
 };
 
+const std::optional<int> SIN_TECLADO;
 const prepara_puerta TAL_CUAL = [](puerta&) {};
 const prepara_puerta ABIERTA = [](puerta& p) {
   p.abre(false);
@@ -215,6 +218,13 @@ std::vector<caso_cerradura> casos_cerraduras() {
       gotas::tuberia_abierta = agua;
     };
   };
+  // Door 10 once the thirsty guard has gone, with this code of its own.
+  const auto sin_vigilar = [](int codigo) {
+    return [codigo](puerta& p) {
+      p.vigilada = false;
+      p.codigo = codigo;
+    };
+  };
   const auto con_salida_pendiente = [](prepara_puerta antes) {
     return [antes](puerta& p) {
       antes(p);
@@ -222,38 +232,58 @@ std::vector<caso_cerradura> casos_cerraduras() {
     };
   };
   std::vector<caso_cerradura> casos = {
-      {"23 cerrada sin disfraz", 23, J::melonia, false, TAL_CUAL, {M::acceso_restringido}, 1, false, false, true, ""},
-      {"23 abierta: cualquiera sale", 23, J::melonia, false, ABIERTA, {}, 0, true, true, true, ""},
-      {"34 con disfraz se abre tras el tirador", 34, J::einstein, true, TAL_CUAL, {}, 0, true, false, false,
-       CHEQUEO_WATER},
-      {"19 solo desde el otro lado", 19, J::melonia, false, TAL_CUAL, {M::abre_fuera}, 1, false, false, true, ""},
-      {"10 vigilada, sin teclado", 10, J::einstein, false, TAL_CUAL, {M::vigilante_en_puerta}, 1, false, false, true,
-       CHEQUEO_WATER},
-      {"14 atornillada", 14, J::melonia, false, TAL_CUAL, {M::atornillada}, 1, false, false, true, CHEQUEO_WATER},
-      {"16 atornillada", 16, J::melonia, false, TAL_CUAL, {M::atornillada}, 1, false, false, true, CHEQUEO_WATER},
-      {"21 con llave", 21, J::einstein, false, TAL_CUAL, {M::puerta_cerrada}, 1, false, false, true, CHEQUEO_WATER},
-      {"12 sin reparar", 12, J::einstein, false, TAL_CUAL, {M::water_roto}, 1, false, false, true,
-       CHEQUEO_WATER + SIN_REPARAR},
-      {"12 reparada sin agua", 12, J::einstein, false, reparadas(false), {M::abre_agua}, 1, false, false, true,
-       CHEQUEO_WATER},
-      {"12 reparada con agua", 12, J::einstein, false, reparadas(true), {}, 0, true, false, false, CHEQUEO_WATER},
-      {"27 porton: solo la placa", 27, J::melonia, false, TAL_CUAL, {}, 0, false, false, false, CHEQUEO_WATER},
+      {"23 cerrada sin disfraz", 23, J::melonia, false, TAL_CUAL, SIN_TECLADO,
+       {M::acceso_restringido}, 1, false, false, true, ""},
+      {"23 abierta: cualquiera sale", 23, J::melonia, false, ABIERTA, SIN_TECLADO,
+       {}, 0, true, true, true, ""},
+      {"34 con disfraz se abre tras el tirador", 34, J::einstein, true, TAL_CUAL, SIN_TECLADO,
+       {}, 0, true, false, false, CHEQUEO_WATER},
+      {"19 solo desde el otro lado", 19, J::melonia, false, TAL_CUAL, SIN_TECLADO,
+       {M::abre_fuera}, 1, false, false, true, ""},
+      {"10 vigilada, sin teclado", 10, J::einstein, false, TAL_CUAL, SIN_TECLADO,
+       {M::vigilante_en_puerta}, 1, false, false, true, CHEQUEO_WATER},
+      {"14 atornillada", 14, J::melonia, false, TAL_CUAL, SIN_TECLADO,
+       {M::atornillada}, 1, false, false, true, CHEQUEO_WATER},
+      {"16 atornillada", 16, J::melonia, false, TAL_CUAL, SIN_TECLADO,
+       {M::atornillada}, 1, false, false, true, CHEQUEO_WATER},
+      {"21 con llave", 21, J::einstein, false, TAL_CUAL, SIN_TECLADO,
+       {M::puerta_cerrada}, 1, false, false, true, CHEQUEO_WATER},
+      {"12 sin reparar", 12, J::einstein, false, TAL_CUAL, SIN_TECLADO,
+       {M::water_roto}, 1, false, false, true, CHEQUEO_WATER + SIN_REPARAR},
+      {"12 reparada sin agua", 12, J::einstein, false, reparadas(false), SIN_TECLADO,
+       {M::abre_agua}, 1, false, false, true, CHEQUEO_WATER},
+      {"12 reparada con agua", 12, J::einstein, false, reparadas(true), SIN_TECLADO,
+       {}, 0, true, false, false, CHEQUEO_WATER},
+      {"27 porton: solo la placa", 27, J::melonia, false, TAL_CUAL, SIN_TECLADO,
+       {}, 0, false, false, false, CHEQUEO_WATER},
+      // The keypad: the door's own code or the master code opens it and its partner.
+      {"10 sin vigilar, el maestro, que es el suyo", 10, J::einstein, false, sin_vigilar(9470), 9470,
+       {M::cod_maestro}, 0, true, false, true, CHEQUEO_WATER},
+      {"10 sin vigilar, un numero equivocado", 10, J::einstein, false, sin_vigilar(9470), 1234,
+       {M::codigo_incorrecto}, 1, false, false, true, CHEQUEO_WATER},
+      {"10 sin vigilar, teclado cancelado", 10, J::einstein, false, sin_vigilar(9470), -1,
+       {}, 0, false, false, true, CHEQUEO_WATER},
+      {"10 con un codigo propio distinto", 10, J::einstein, false, sin_vigilar(1111), 1111,
+       {}, 0, true, false, true, CHEQUEO_WATER},
+      {"10 con otro propio, el maestro", 10, J::einstein, false, sin_vigilar(1111), 9470,
+       {M::cod_maestro}, 0, true, false, true, CHEQUEO_WATER},
       // The stair handle: only einstein, only at a closed door of the stairwell. Cut short by
       // a pending exit, nothing more happens, so the walk goes on.
-      {"34 cerrada, einstein, tirador cortado", 34, J::einstein, false, con_salida_pendiente(TAL_CUAL), {}, 0, false,
-       false, false, ""},
-      {"34 cerrada, melonia no tira", 34, J::melonia, false, con_salida_pendiente(TAL_CUAL), {}, 1, false, false, true,
-       ""},
-      {"34 abierta, einstein no tira", 34, J::einstein, false, con_salida_pendiente(ABIERTA), {}, 1, true, false, true,
-       ""},
-      {"24 fuera del hueco, einstein no tira", 24, J::einstein, false, con_salida_pendiente(TAL_CUAL), {}, 0, true,
-       false, false, CHEQUEO_WATER},
+      {"34 cerrada, einstein, tirador cortado", 34, J::einstein, false, con_salida_pendiente(TAL_CUAL), SIN_TECLADO,
+       {}, 0, false, false, false, ""},
+      {"34 cerrada, melonia no tira", 34, J::melonia, false, con_salida_pendiente(TAL_CUAL), SIN_TECLADO,
+       {}, 1, false, false, true, ""},
+      {"34 abierta, einstein no tira", 34, J::einstein, false, con_salida_pendiente(ABIERTA), SIN_TECLADO,
+       {}, 1, true, false, true, ""},
+      {"24 fuera del hueco, einstein no tira", 24, J::einstein, false, con_salida_pendiente(TAL_CUAL), SIN_TECLADO,
+       {}, 0, true, false, false, CHEQUEO_WATER},
   };
   // Only the disguise gets through the stairwell's inner floors, open or closed.
   for (int id = 33; id <= 39; ++id)
     for (const bool abierta : {false, true})
-      casos.push_back({std::to_string(id) + (abierta ? " abierta" : " cerrada") + " sin disfraz", id, J::melonia, false,
-                       abierta ? ABIERTA : TAL_CUAL, {M::acceso_restringido}, 1, abierta, false, true, ""});
+      casos.push_back({std::to_string(id) + (abierta ? " abierta" : " cerrada") + " sin disfraz", id, J::melonia,
+                       false, abierta ? ABIERTA : TAL_CUAL, SIN_TECLADO,
+                       {M::acceso_restringido}, 1, abierta, false, true, ""});
   return casos;
 }
 
@@ -269,6 +299,9 @@ TEST_F(PuertasVentana, Cada_cerradura_dice_lo_suyo_en_su_orden) {
     jugador& j = el(c.quien);
     j.disfrazado = c.disfrazado;
     c.prepara(p);
+    const bool abierta_antes = !p.cerrada;
+    numero_tecleado = c.tecleado.value_or(-1);
+    LOGROS_SIN_GUARDAR = false;
     llega(p, j);
     SALIDA_SOLICITADA = false;
     EXPECT_EQ(vistos, c.vistos);
@@ -279,46 +312,15 @@ TEST_F(PuertasVentana, Cada_cerradura_dice_lo_suyo_en_su_orden) {
     EXPECT_EQ(j.sprite->moviendo_a_xy, !c.para);
     EXPECT_EQ(salida, c.salida);
     EXPECT_FALSE(p.cruzando);
-    EXPECT_TRUE(tecleos.empty());
+    EXPECT_EQ(tecleos.size(), c.tecleado ? 1u : 0u);
+    if (!tecleos.empty()) {
+      EXPECT_EQ(tecleos[0], teclado::modo::codigo);
+    }
+    const bool con_codigo = c.tecleado && c.abre;
+    EXPECT_EQ(LOGROS_SIN_GUARDAR, con_codigo) << "only the keypad's opening is progress";
+    EXPECT_EQ(sono(audio::sound_logro), con_codigo);
+    EXPECT_EQ(sono(audio::sonido_puerta), c.abre && !abierta_antes) << "the door's own opening sound";
     j.disfrazado = false;
-  }
-}
-
-TEST_F(PuertasVentana, La_puerta_del_teclado_se_abre_con_su_codigo_o_el_maestro) {
-  const struct caso {
-    const char* que;
-    int codigo_propio;
-    int tecleado;
-    std::vector<M> vistos;
-    int errores;
-    bool abre;
-  } casos[] = {
-      {"el maestro, que es el suyo", 9470, 9470, {M::cod_maestro}, 0, true},
-      {"un numero equivocado", 9470, 1234, {M::codigo_incorrecto}, 1, false},
-      {"cancelado", 9470, -1, {}, 0, false},
-      {"uno propio distinto del maestro", 1111, 1111, {}, 0, true},
-      {"el maestro abre aunque tenga otro", 1111, 9470, {M::cod_maestro}, 0, true},
-  };
-  for (const caso& c : casos) {
-    SCOPED_TRACE(c.que);
-    olvida_puertas();
-    crea_puertas();
-    puerta& p = la_puerta(10);
-    p.vigilada = false;  // the thirsty guard has gone
-    p.codigo = c.codigo_propio;
-    numero_tecleado = c.tecleado;
-    LOGROS_SIN_GUARDAR = false;
-    llega(p, el(J::einstein));
-    EXPECT_EQ(tecleos, std::vector<teclado::modo>{teclado::modo::codigo});
-    EXPECT_EQ(vistos, c.vistos);
-    EXPECT_EQ(errores, c.errores);
-    EXPECT_EQ(!p.cerrada, c.abre);
-    EXPECT_EQ(!la_puerta(45).cerrada, c.abre);
-    EXPECT_EQ(LOGROS_SIN_GUARDAR, c.abre);
-    EXPECT_EQ(sono(audio::sound_logro), c.abre);
-    EXPECT_EQ(sono(audio::sonido_puerta), c.abre) << "the door's own opening sound";
-    EXPECT_FALSE(el(J::einstein).sprite->moviendo_a_xy) << "the keypad stops the walk";
-    EXPECT_EQ(el(J::einstein).vista, V::sala_visitas) << "opened, not crossed";
   }
 }
 
