@@ -100,7 +100,7 @@ bool puerta::puerta_abre_fuera() {
   return true;
 }
 
-// The toilet door opens once the pipes are mended and the water runs.
+// The toilet door opens once the pipes are repaired and the water runs.
 bool puerta::esta_water_roto() {
   std::cout << "Chequea si está water roto." << std::endl;
   if (id != id_puerta::frente_wc) return false;
