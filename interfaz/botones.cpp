@@ -4,6 +4,7 @@
 
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
+#include "motor/texturas.hpp"
 #include "motor/video.hpp"
 
 namespace {
@@ -87,6 +88,17 @@ bool boton::contiene_pixel(sf::Vector2i pixel) const {
 
 bool boton::clic_izdo() { return CLIC_IZDO && raton_encima(); }
 
+boton_menu::boton_menu() : boton_interior(std::make_unique<boton>(texturas::boton_menu)) {
+  interfaz = true;
+  boton_interior->prueba_por_limites = true;
+  boton_interior->set_origen_centro();
+  boton_interior->set_posicion(307.f, 187.5f);
+}
+
+void boton_menu::dibuja() { boton_interior->dibuja(); }
+void boton_menu::run() { boton_interior->run(); }
+
+boton_menu* boton_menu_juego::btn_juego = nullptr;
 void boton_menu_juego::creo() {}
 void boton_mision_juego::creo() {}
 void botones_players::creo() {}

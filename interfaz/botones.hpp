@@ -44,7 +44,19 @@ class boton : public dibujable {
   void inicializo(const struct_textura& t);
 };
 
+// The menu button of the bottom bar.
+class boton_menu : public dibujable {
+ public:
+  boton_menu();
+  ~boton_menu() override = default;
+  void dibuja() override;
+  void run() override;  // the hover animation; stand-in: a click opens no menu yet
+
+  std::unique_ptr<boton> boton_interior;
+};
+
 namespace boton_menu_juego {
+extern boton_menu* btn_juego;  // null until created
 void creo();  // stand-in: builds nothing yet
 }
 

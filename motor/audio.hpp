@@ -3,6 +3,7 @@
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <functional>
 
 enum class id_jugador : int;
@@ -13,12 +14,22 @@ extern sf::Sound sound_cortina_apertura;
 extern sf::Music musica_1;
 extern sf::Sound sound_coger;       // an item goes into a backpack
 extern sf::Sound sound_llave_paso;  // the water valve turns
+extern sf::Sound sound_logro;       // success: a step of the puzzle is done
+extern sf::Sound sound_rejas_pulsador;  // the plate's gates rising or falling
+// The one sound of the room doors, given the opening or the closing buffer before each play.
+extern sf::Sound sonido_puerta;
+extern sf::SoundBuffer buffer_abrir_puerta;
+extern sf::SoundBuffer buffer_cerrar_puerta;
 
 void cargo();      // stand-in: no sounds yet
 void actualizo();  // stand-in: nothing plays yet
 void reproduzco_efecto(sf::Sound& s);  // stand-in: plays nothing
 // Tests listen here: told of every effect played (empty: nobody listens).
 extern std::function<void(const sf::Sound&)> EFECTO_PRUEBA;
+// A door opening (true) or closing (false).
+// stand-in: goes through reproduzco_efecto until the sounds exist; the real one leaves the
+// music playing.
+void reproduzco_puerta(bool abre);
 void detengo_rejas_pulsador();  // the pressure plate's gate sound
 void detengo_goteo();
 void detengo_grillos();

@@ -649,6 +649,8 @@ void cambio_jugador(id_jugador n) {
   if (!telon.cierra()) return;
   ACTIVO_SHADER_LINTERNA = linterna_nueva;
   mensajes::elimino_mensaje_flotante();
+  // A door armed for the old character must not take the new one through.
+  for (auto& [id, p] : puertas::map_puertas) p->cruzando = false;
   paro_a(*viejo);
   paso_mochila(activo, n);
   botones_players::desactivo_boton(n);

@@ -34,5 +34,6 @@ bool giro_puerta_mueble(sprite_plus&, int, std::span<sprite_plus* const>, const 
   return sigue_abierta();
 }
 bool quito_tapa_bote(articulo&) { return sigue_abierta(); }
+bool tirador_escaleras(jugador&, const sprite_plus&) { return sigue_abierta(); }
 
 }  // namespace animacion

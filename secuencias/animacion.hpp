@@ -49,5 +49,7 @@ bool saco_cordon(jugador& j, const articulo& zapatilla);  // stand-in: no gestur
 bool giro_puerta_mueble(sprite_plus& puerta, int capa, std::span<sprite_plus* const> contenido,
                         const std::array<sf::Vector2<int>, 4>& aperturas, bool abre);  // stand-in: no swing
 bool quito_tapa_bote(articulo& bote);  // stand-in: no lid flies
+// einstein pulls the handle of a closed stairwell door; false when cut short.
+bool tirador_escaleras(jugador& j, const sprite_plus& tirador);  // stand-in: no gesture
 
 }  // namespace animacion

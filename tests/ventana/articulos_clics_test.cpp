@@ -24,6 +24,7 @@
 #include "mundo/gotas.hpp"
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
+#include "espectador.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ using A = id_articulo;
 using M = id_mensaje;
 using J = id_jugador;
 
-constexpr int CAPA_CORTINA = 20099, CAPA_MENSAJE = 20100, CAPA_PREGUNTA = 20302, CAPA_BOTONES = 20303;
+constexpr int CAPA_PREGUNTA = 20302, CAPA_BOTONES = 20303;
 
 // Two opaque 16 by 16 frames: every pixel of such an item answers the mouse.
 const struct_textura& bloque() {
@@ -74,15 +75,9 @@ sf::Vector2f punto_opaco(const articulo& a) {
   return s.getTransform().transformPoint(mejor);
 }
 
-M id_de(const dibujable* d) {
-  for (const auto& [id, m] : mensajes::map_mensajes)
-    if (m == d) return id;
-  return M::ninguno;
-}
-
 enum class respuesta { si, no, cierra };
 
-class ClicsArticulos : public con_mensajes {
+class ClicsArticulos : public con_mensajes, protected espectador {
  protected:
   void SetUp() override {
     prepara_ventana();
@@ -92,15 +87,13 @@ class ClicsArticulos : public con_mensajes {
     jugadores::creo();
     for (auto& [id, m] : mochilas_propias) mochilas::map_mochilas[id] = &m;
     eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return juega(e); };
-    mensajes::REPRODUCE_EFECTO = [this](mensajes::efecto e) { errores += e == mensajes::efecto::error; };
-    audio::EFECTO_PRUEBA = [this](const sf::Sound& s) { sonidos.push_back(&s); };
+    escucha();
     gotas::tuberia_abierta = true;
     RELOJ.restart();
   }
   void TearDown() override {
     recoge_mundo();
-    audio::EFECTO_PRUEBA = nullptr;
-    mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
+    deja_de_escuchar();
     articulos::map_articulos.clear();  // the items themselves are this fixture's
     mochilas::map_mochilas.clear();
   }
@@ -111,7 +104,7 @@ class ClicsArticulos : public con_mensajes {
     e = sf::Event{};
     if (ESCENA.capas.count(CAPA_BOTONES) == 2) return contesta(e);
     paso_pregunta = 0;
-    if (ESCENA.capas.count(CAPA_CORTINA) != 0) return despide(e);
+    if (hay_mensaje()) return despide(e);
     en_pantalla = nullptr;
     if (cierra_si && cierra_si()) {
       cierra_si = nullptr;
@@ -119,20 +112,6 @@ class ClicsArticulos : public con_mensajes {
       return true;
     }
     return false;
-  }
-  void anota(int capa) {
-    const auto it = ESCENA.capas.find(capa);
-    if (it == ESCENA.capas.end() || it->second == en_pantalla) return;
-    en_pantalla = it->second;
-    vistos.push_back(id_de(en_pantalla));
-  }
-  bool despide(sf::Event& e) {
-    anota(CAPA_MENSAJE);
-    paso_mensaje = (paso_mensaje + 1) % 3;
-    if (paso_mensaje == 0) return false;  // one pass between press and release
-    e.type = paso_mensaje == 1 ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    e.key.code = sf::Keyboard::A;
-    return true;
   }
   bool contesta(sf::Event& e) {
     anota(CAPA_PREGUNTA);
@@ -186,25 +165,12 @@ class ClicsArticulos : public con_mensajes {
     articulos::map_articulos.clear();
   }
   mochila& de(J id) { return mochilas_propias.at(id); }
-  bool sono(const sf::Sound& s) const {
-    return std::find(sonidos.begin(), sonidos.end(), &s) != sonidos.end();
-  }
-  void olvida() {
-    vistos.clear();
-    sonidos.clear();
-    errores = 0;
-    en_pantalla = nullptr;
-  }
 
   std::map<J, mochila> mochilas_propias{{J::einstein, {}}, {J::melonia, {}}, {J::pistacho, {}}};
   std::vector<std::unique_ptr<articulo>> propios;
-  std::vector<M> vistos;  // every message, comment and question, in the order they came up
-  std::vector<const sf::Sound*> sonidos;
-  int errores = 0;  // error sounds of refusals
   respuesta contestacion = respuesta::si;
   std::function<bool()> cierra_si;  // the window is closed once this holds
-  const dibujable* en_pantalla = nullptr;
-  int paso_mensaje = 0, paso_pregunta = 0;
+  int paso_pregunta = 0;
 };
 
 // --- Who takes the click ---------------------------------------------------------------------------

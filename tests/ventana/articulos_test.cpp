@@ -47,12 +47,6 @@ class ArticulosVentana : public con_mensajes {
   static articulo& el(A id) { return *map_articulos.at(id); }
 
   // The camera on view v, as near to point p as the view allows.
-  static void mira(id_vista v, sf::Vector2f p) {
-    vistas::cambio_vista(v);
-    VISTA_JUEGO.setCenter(std::clamp(p.x, LIMITE_MINIMO_X + 160.f, LIMITE_MAX_X - 160.f),
-                          std::clamp(p.y, LIMITE_MINIMO_Y + 100.f, LIMITE_MAX_Y - 100.f));
-    RENDER_TEXTURE.setView(VISTA_JUEGO);
-  }
   // The pointer over a pixel of the item's picture that is solid (or clear), one whose
   // neighbours are so too, so that rounding to a window pixel cannot slip off it.
   static void raton_sobre(const articulo& a, bool solido = true) {
@@ -377,18 +371,6 @@ const lugar LUGARES[] = {
     {A::espejo_lavabo, id_vista::celda_melonia}, {A::reloj, id_vista::despacho_jefe},
     {A::jaula_mando, id_vista::sala_tv},
 };
-
-// Background and world objects as the scene would draw them in a lit room.
-void dibuja_mundo() {
-  WINDOW.clear(sf::Color::Black);
-  WINDOW.setView(VISTA_JUEGO);
-  WINDOW.draw(ESCENA.fondo);
-  for (const auto& [c, d] : ESCENA.capas)
-    if (d->visible && !d->interfaz) {
-      WINDOW.setView(VISTA_JUEGO);
-      d->dibuja();
-    }
-}
 
 TEST_F(ArticulosVentana, Cada_articulo_colocado_cae_dentro_de_su_vista) {
   ASSERT_TRUE(ESCENA.fondo_cargado);

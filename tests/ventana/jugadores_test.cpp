@@ -2,6 +2,7 @@
 // walk (or not), the well shaft, the blocking walks and approaches, doors into other views,
 // making room, switching characters, clicks and labels on guards, the shortcuts and the win.
 #include <SFML/Graphics/Image.hpp>
+#include <memory>
 
 #include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
@@ -58,13 +59,14 @@ class JugadoresVentana : public con_texturas {
   }
   void pon_puerta(int id, id_vista v, sf::Vector2f acceso) {
     auto& p = puertas[id];
-    p.vista = v;
-    p.punto_acceso = acceso;
-    puertas::map_puertas[id_puerta(id)] = &p;
+    p = std::make_unique<puerta>(id_puerta(id), texturas::puerta_abajo, acceso);
+    p->vista = v;
+    p->punto_acceso = acceso;
+    puertas::map_puertas[id_puerta(id)] = p.get();
   }
 
   guion_eventos guion;
-  std::map<int, puerta> puertas;
+  std::map<int, std::unique_ptr<puerta>> puertas;
 };
 
 // --- The active character's input --------------------------------------------------------------------

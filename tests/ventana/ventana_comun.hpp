@@ -6,6 +6,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -104,6 +105,26 @@ inline sf::Image captura() {
   EXPECT_TRUE(t.create(WINDOW.getSize().x, WINDOW.getSize().y));
   t.update(WINDOW);
   return t.copyToImage();
+}
+
+// View v current with the camera as near p as the view lets it.
+inline void mira(id_vista v, sf::Vector2f p) {
+  vistas::cambio_vista(v);
+  VISTA_JUEGO.setCenter(std::clamp(p.x, LIMITE_MINIMO_X + 160.f, LIMITE_MAX_X - 160.f),
+                        std::clamp(p.y, LIMITE_MINIMO_Y + 100.f, LIMITE_MAX_Y - 100.f));
+  RENDER_TEXTURE.setView(VISTA_JUEGO);
+}
+
+// Background and world objects as the scene would draw them in a lit room, not displayed.
+inline void dibuja_mundo() {
+  WINDOW.clear(sf::Color::Black);
+  WINDOW.setView(VISTA_JUEGO);
+  WINDOW.draw(ESCENA.fondo);
+  for (const auto& [c, d] : ESCENA.capas)
+    if (d->visible && !d->interfaz) {
+      WINDOW.setView(VISTA_JUEGO);
+      d->dibuja();
+    }
 }
 
 // A character under control in view v, standing at p, the camera on it.

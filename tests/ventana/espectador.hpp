@@ -1,0 +1,64 @@
+// What the player sees and hears in a window test: every full-screen message in the order it
+// came up (each dismissed with a key), the error sounds of refusals and every effect played.
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+#include <algorithm>
+#include <vector>
+
+#include "interfaz/mensajes.hpp"
+#include "motor/audio.hpp"
+#include "motor/escena.hpp"
+
+inline constexpr int CAPA_CORTINA = 20099;  // a message's dimming overlay
+inline constexpr int CAPA_MENSAJE = 20100;  // where a full-screen message stands
+
+struct espectador {
+  static id_mensaje id_de(const dibujable* d) {
+    for (const auto& [id, m] : mensajes::map_mensajes)
+      if (m == d) return id;
+    return id_mensaje::ninguno;
+  }
+
+  void escucha() {
+    mensajes::REPRODUCE_EFECTO = [this](mensajes::efecto e) { errores += e == mensajes::efecto::error; };
+    audio::EFECTO_PRUEBA = [this](const sf::Sound& s) { sonidos.push_back(&s); };
+  }
+  static void deja_de_escuchar() {
+    audio::EFECTO_PRUEBA = nullptr;
+    mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
+  }
+
+  bool hay_mensaje() const { return ESCENA.capas.count(CAPA_CORTINA) != 0; }
+  // Notes what stands at that layer, once while it stays up.
+  void anota(int capa) {
+    const auto it = ESCENA.capas.find(capa);
+    if (it == ESCENA.capas.end() || it->second == en_pantalla) return;
+    en_pantalla = it->second;
+    vistos.push_back(id_de(en_pantalla));
+  }
+  // While a message is up: a key press, a pass with nothing, the release.
+  bool despide(sf::Event& e) {
+    anota(CAPA_MENSAJE);
+    paso_mensaje = (paso_mensaje + 1) % 3;
+    if (paso_mensaje == 0) return false;  // one pass between press and release
+    e.type = paso_mensaje == 1 ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+    e.key.code = sf::Keyboard::A;
+    return true;
+  }
+
+  bool sono(const sf::Sound& s) const { return std::find(sonidos.begin(), sonidos.end(), &s) != sonidos.end(); }
+  long veces(const sf::Sound& s) const { return std::count(sonidos.begin(), sonidos.end(), &s); }
+  void olvida() {
+    vistos.clear();
+    sonidos.clear();
+    errores = 0;
+    en_pantalla = nullptr;
+  }
+
+  std::vector<id_mensaje> vistos;  // every message, comment and question, in the order they came up
+  std::vector<const sf::Sound*> sonidos;
+  int errores = 0;  // error sounds of refusals
+  const dibujable* en_pantalla = nullptr;
+  int paso_mensaje = 0;
+};
