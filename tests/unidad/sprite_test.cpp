@@ -17,7 +17,6 @@
 #include "motor/sprite.hpp"
 #include "motor/video.hpp"
 #include "motor/vistas.hpp"
-#include "tests/imprime_sfml.hpp"
 
 namespace {
 
