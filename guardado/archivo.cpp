@@ -2,11 +2,21 @@
 
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "guardado/captura.hpp"
 #include "guardado/formato.hpp"
+#include "interfaz/mensajes.hpp"
+#include "motor/audio.hpp"
+#include "motor/cronometro.hpp"
+#include "motor/globales.hpp"
+#include "motor/plataforma.hpp"
+#include "motor/video.hpp"
+#include "secuencias/animacion.hpp"
 #include "motor/recursos.hpp"
 
 bool archivo::cargo_partida(estado_partida& estado, const std::filesystem::path& ruta,
@@ -33,12 +43,49 @@ bool archivo::cargo_items(std::istream& in, std::vector<id_articulo>& lista) con
          formato::leo_articulos(in, lista, std::numeric_limits<std::size_t>::max());
 }
 
-void archivo::aplico_partida_cargada(const estado_partida&, bool) {}
-bool archivo::guardo_partida() { return false; }
+namespace {
 
-void archivo::preparo_partida_inicial() {
-  const auto bytes = recursos::lee("partidas/inicio.save");
-  const std::string_view texto(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (texto.substr(0, texto.find('\n')) != "brol587_v2")
-    throw std::runtime_error("La partida inicial del paquete es inválida");
+// The pack's initial state, read once at start-up; a new game is made from it.
+std::optional<estado_partida> partida_inicial;
+
+}  // namespace
+
+bool archivo::guardo_partida() const {
+  if (!plataforma::escribe_archivo_duradero(RUTA_PARTIDAS / ARCHIVO_PARTIDA, formato::escribo(captura_partida())))
+    return false;
+  LOGROS_SIN_GUARDAR = false;
+  mensajes::muestro(id_mensaje::partida_guardada);
+  return true;
 }
+
+void archivo::cargo_partida() const {
+  estado_partida e;
+  if (!cargo_partida(e, RUTA_PARTIDAS / ARCHIVO_PARTIDA)) {
+    mensajes::muestro_rechazo(id_mensaje::error_carga_partida);
+    return;
+  }
+  aplico_partida_cargada(e, true);
+  mensajes::muestro(id_mensaje::partida_cargada);
+}
+
+void archivo::nueva_partida() const {
+  if (!partida_inicial) return;
+  crono_juego::crono.reset();
+  audio::detengo_rejas_pulsador();
+  aplico_partida_cargada(*partida_inicial, false);
+  animacion::inicio();
+  if (!WINDOW.isOpen()) return;
+  crono_juego::crono.inicio();
+  RELOJ.restart();
+}
+
+void archivo::preparo_partida_inicial() const {
+  const auto bytes = recursos::lee("partidas/inicio.save");
+  std::istringstream texto(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  estado_partida e;
+  if (!cargo_partida(e, texto) || e.tiempo_juego != 0.f)
+    throw std::runtime_error("La partida inicial del paquete es inválida");
+  partida_inicial = std::move(e);
+}
+
+void archivo::aplico_partida_cargada(const estado_partida&, bool) const {}  // stand-in

@@ -24,24 +24,6 @@ void estado_partida::calculo_estados_derivados() {
     cordones_quitados[i] = cuerda_hecha || contiene_articulo(A(int(A::cordones_1) + int(i)));
 }
 
-// --- The game's world ---------------------------------------------------------------------------
-
-namespace {
-
-constexpr int NUM_PUERTAS = 48;
-constexpr int PORTONES[] = {27, 29, 30, 46};
-
-}  // namespace
-
-mundo_de_partida mundo_del_juego() {
-  mundo_de_partida m;
-  for (const auto& [id, v] : vistas::map_vistas) m.vistas.insert(id);
-  for (int i = 1; i <= NUM_PUERTAS; ++i) m.puertas.insert(id_puerta(i));
-  for (int i : PORTONES) m.portones.insert(id_puerta(i));
-  m.articulos = articulos::recogibles_al_empezar();
-  return m;
-}
-
 // --- The checks ---------------------------------------------------------------------------------
 
 namespace {

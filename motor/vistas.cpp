@@ -56,9 +56,12 @@ constexpr fila_vista TABLA_VISTAS[] = {
 void creo() {
   map_vistas.clear();
   for (const fila_vista& f : TABLA_VISTAS) map_vistas[f.id] = vista(f.min_x, f.min_y, f.max_x, f.max_y);
-  for (auto& [id, v] : map_vistas)
-    if (es_zona_oscura(id)) v.luz = false;
+  restauro_luces();
   cambio_vista(id_vista::exterior);
+}
+
+void restauro_luces() {
+  for (auto& [id, v] : map_vistas) v.luz = !es_zona_oscura(id);
 }
 
 void cambio_vista(id_vista v) {

@@ -64,6 +64,8 @@ extern id_vista actual;
 
 void creo();
 void cambio_vista(id_vista v);
+// The lights as the building has them: off in the dark rooms, on everywhere else.
+void restauro_luces();
 void centra_vista();
 bool es_zona_oscura(id_vista v);
 bool tiene_ambiente_de_aire(id_vista v);

@@ -7,6 +7,7 @@
 #include "motor/raton.hpp"
 #include "motor/sprite.hpp"
 #include "mundo/articulos.hpp"
+#include "mundo/inicio.hpp"
 
 rata* ratas::rata_pasadizo = nullptr;
 std::array<mosca*, moscas::NUMERO_MOSCAS> moscas::array_moscas{};
@@ -40,8 +41,9 @@ void rata::restauro_estado(sf::Vector2f p, bool muerta) {
 void murcielagos::creo() {}
 
 void ratas::creo() {
-  static rata pasadizo(INICIO_RATA);
-  pasadizo = rata(INICIO_RATA);
+  const sf::Vector2f inicio{inicio::RATA.x, inicio::RATA.y};
+  static rata pasadizo(inicio);
+  pasadizo = rata(inicio);
   rata_pasadizo = &pasadizo;
 }
 

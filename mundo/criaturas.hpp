@@ -35,7 +35,6 @@ void creo();  // stand-in: builds nothing yet
 }
 
 namespace ratas {
-inline const sf::Vector2f INICIO_RATA{486.f, 725.f};
 extern rata* rata_pasadizo;
 void creo();
 }

@@ -19,6 +19,7 @@
 #include "mundo/articulos.hpp"
 #include "mundo/contenedores.hpp"
 #include "mundo/criaturas.hpp"
+#include "mundo/inicio.hpp"
 #include "mundo/mochilas.hpp"
 #include "mundo/puertas.hpp"
 #include "motor/espera.hpp"
@@ -65,11 +66,17 @@ struct fila_jugador {
   float velocidad;
 };
 
+// A prisoner's row, from where the world starts.
+fila_jugador prisionero(int i, const struct_textura& t) {
+  const inicio::prisionero& p = inicio::PRISIONEROS[i];
+  return {p.id, &t, p.vista, {p.pie.x, p.pie.y}, 200};
+}
+
 // The guards and the cat are plain characters until their own behaviour comes in.
 const fila_jugador TABLA_JUGADORES[] = {
-    {id_jugador::einstein, &texturas::einstein, id_vista::exterior, {606, 1172}, 200},
-    {id_jugador::melonia, &texturas::melonia, id_vista::celda_melonia, {1491, 940}, 200},
-    {id_jugador::pistacho, &texturas::pistacho, id_vista::celda_pistacho, {1740, 742}, 200},
+    prisionero(0, texturas::einstein),
+    prisionero(1, texturas::melonia),
+    prisionero(2, texturas::pistacho),
     {id_jugador::vigilante_pc, &texturas::soldado, id_vista::despacho_jefe, {1816, 945}, 50},
     {id_jugador::vigilante_tv, &texturas::soldado, id_vista::sala_tv, {1712, 549}, 50},
     {id_jugador::vigilante_taquilla, &texturas::soldado, id_vista::taquillas, {1813, 1156}, 50},

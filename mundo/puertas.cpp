@@ -12,6 +12,7 @@
 #include "motor/vistas.hpp"
 #include "mundo/articulos.hpp"
 #include "mundo/escaleras.hpp"
+#include "mundo/inicio.hpp"
 #include "mundo/jugadores.hpp"
 
 namespace {
@@ -42,117 +43,115 @@ struct fila_puerta {
   sf::Vector2f posicion;  // the picture's top-left corner
   P salida;
   sf::Vector2f acceso;
-  bool cerrada;
   reglas_puerta reglas;
 };
 
-constexpr bool ABIERTA = false, CERRADA = true;
 const reglas_puerta LIBRE{};
 const reglas_puerta PORTON{.porton = true};
 const reglas_puerta DESTORNILLADOR{.herramienta = id_articulo::destornillador, .rechazo = id_mensaje::atornillada};
 
 // Each row: the door, its view, picture and top-left corner; then the door it leads to, the
-// access point, how it starts and its rules.
+// access point and its rules. How each starts is in the world's start (mundo/inicio.hpp).
 // clang-format off
 const fila_puerta TABLA_PUERTAS[] = {
     {P::abajo_cocina, V::cocina, &texturas::puerta_abajo, {159, 164},
-     P::arriba_despacho_jefe, {183, 162}, ABIERTA, LIBRE},
+     P::arriba_despacho_jefe, {183, 162}, LIBRE},
     {P::escaleras_izda_zona_oscura_1, V::zona_oscura_1, &texturas::puerta_escaleras_izda, {332, 63},
-     P::escaleras_dcha_zona_oscura_2, {355, 144}, CERRADA, LIBRE},
+     P::escaleras_dcha_zona_oscura_2, {355, 144}, LIBRE},
     {P::escaleras_dcha_zona_oscura_1, V::zona_oscura_1, &texturas::puerta_escaleras_dcha, {600, 63},
-     P::escaleras_izda_planta_7, {600, 142}, CERRADA, LIBRE},
+     P::escaleras_izda_planta_7, {600, 142}, LIBRE},
     {P::escaleras_izda_zona_oscura_2, V::zona_oscura_2, &texturas::puerta_escaleras_izda, {652, 63},
-     P::escaleras_dcha_zona_oscura_3, {675, 144}, CERRADA, LIBRE},
+     P::escaleras_dcha_zona_oscura_3, {675, 144}, LIBRE},
     {P::escaleras_dcha_zona_oscura_2, V::zona_oscura_2, &texturas::puerta_escaleras_dcha, {920, 63},
-     P::escaleras_izda_zona_oscura_1, {920, 142}, CERRADA, LIBRE},
+     P::escaleras_izda_zona_oscura_1, {920, 142}, LIBRE},
     {P::abajo_trastero, V::trastero, &texturas::puerta_abajo, {158, 365},
-     P::arriba_sala_tv, {181, 364}, ABIERTA, LIBRE},
+     P::arriba_sala_tv, {181, 364}, LIBRE},
     {P::escaleras_izda_zona_oscura_3, V::zona_oscura_3, &texturas::puerta_escaleras_izda, {332, 263},
-     P::escaleras_dcha_zona_oscura_4, {355, 344}, CERRADA, LIBRE},
+     P::escaleras_dcha_zona_oscura_4, {355, 344}, LIBRE},
     {P::escaleras_dcha_zona_oscura_3, V::zona_oscura_3, &texturas::puerta_escaleras_dcha, {600, 263},
-     P::escaleras_izda_zona_oscura_2, {600, 342}, CERRADA, LIBRE},
+     P::escaleras_izda_zona_oscura_2, {600, 342}, LIBRE},
     {P::escaleras_dcha_zona_oscura_4, V::zona_oscura_4, &texturas::puerta_escaleras_dcha, {920, 263},
-     P::escaleras_izda_zona_oscura_3, {920, 342}, CERRADA, LIBRE},
+     P::escaleras_izda_zona_oscura_3, {920, 342}, LIBRE},
     {P::izda_cod, V::sala_visitas, &texturas::puerta_izda_cod, {14, 463},
-     P::escaleras_dcha_sala_observacion, {39, 545}, CERRADA,
+     P::escaleras_dcha_sala_observacion, {39, 545},
      {.rechazo = id_mensaje::vigilante_en_puerta, .codigo = puertas::CODIGO_MAESTRO, .vigilada = true}},
     {P::escaleras_dcha_sala_visitas, V::sala_visitas, &texturas::puerta_escaleras_dcha, {600, 463},
-     P::escaleras_izda_planta_1, {600, 545}, CERRADA, LIBRE},
+     P::escaleras_izda_planta_1, {600, 545}, LIBRE},
     {P::frente_wc, V::sala_visitas, &texturas::puerta_frente_wc, {139, 459},
-     P::escaleras_izda_wc, {160, 534}, CERRADA, {.rechazo = id_mensaje::water_roto}},
+     P::escaleras_izda_wc, {160, 534}, {.rechazo = id_mensaje::water_roto}},
     {P::arriba_izda, V::sala_esqueletos, &texturas::puerta_arriba_izda, {650, 399},
-     P::abajo_izda, {670, 551}, ABIERTA, {.escalera = id_escalera::sala_esqueletos}},
+     P::abajo_izda, {670, 551}, {.escalera = id_escalera::sala_esqueletos}},
     {P::reja_abajo, V::sala_esqueletos, &texturas::rejilla_abajo, {769, 553},
-     P::reja_arriba, {792, 552}, CERRADA, DESTORNILLADOR},
+     P::reja_arriba, {792, 552}, DESTORNILLADOR},
     {P::reja_arriba, V::tunel, &texturas::rejilla_arriba, {12, 658},
-     P::reja_abajo, {36, 736}, CERRADA, LIBRE},
+     P::reja_abajo, {36, 736}, LIBRE},
     {P::reja_dcha_tunel, V::tunel, &texturas::rejilla_dcha, {951, 696},
-     P::reja_izda_pozo, {933, 736}, CERRADA, DESTORNILLADOR},
+     P::reja_izda_pozo, {933, 736}, DESTORNILLADOR},
     {P::reja_izda_sala_resplandor, V::sala_resplandor, &texturas::rejilla_izda, {80, 908},
-     P::reja_dcha_pozo, {102, 948}, CERRADA, LIBRE},
+     P::reja_dcha_pozo, {102, 948}, LIBRE},
     {P::reja_dcha_pozo, V::pozo, &texturas::rejilla_dcha, {1157, 926},
-     P::reja_izda_sala_resplandor, {1146, 969}, CERRADA, LIBRE},
+     P::reja_izda_sala_resplandor, {1146, 969}, LIBRE},
     {P::reja_izda_pozo, V::pozo, &texturas::rejilla_izda, {1074, 926},
-     P::reja_dcha_tunel, {1096, 974}, CERRADA, {.abre_fuera = true}},
+     P::reja_dcha_tunel, {1096, 974}, {.abre_fuera = true}},
     {P::arriba_pozo, V::pozo, &texturas::puerta_arriba, {1096, 22},
-     P::abajo_sala_llave_agua, {1120, 90}, ABIERTA, LIBRE},
+     P::abajo_sala_llave_agua, {1120, 90}, LIBRE},
     {P::frente, V::exterior, &texturas::puerta_frente, {304, 1056},
-     P::escaleras_dcha_planta_0, {323, 1141}, CERRADA,
+     P::escaleras_dcha_planta_0, {323, 1141},
      {.herramienta = id_articulo::llave, .rechazo = id_mensaje::puerta_cerrada}},
     {P::escaleras_izda_comedor, V::comedor, &texturas::puerta_escaleras_izda, {332, 864},
-     P::escaleras_dcha_planta_6, {352, 956}, CERRADA, LIBRE},
+     P::escaleras_dcha_planta_6, {352, 956}, LIBRE},
     {P::escaleras_izda_sala_tuberias, V::sala_tuberias, &texturas::puerta_escaleras_izda, {654, 1063},
-     P::escaleras_dcha_planta_2, {677, 1149}, CERRADA, LIBRE},
+     P::escaleras_dcha_planta_2, {677, 1149}, LIBRE},
     {P::escaleras_izda_sala_llave_agua, V::sala_llave_agua, &texturas::puerta_escaleras_izda, {972, 1064},
-     P::escaleras_dcha_planta_8, {994, 1143}, CERRADA, LIBRE},
+     P::escaleras_dcha_planta_8, {994, 1143}, LIBRE},
     {P::abajo_sala_llave_agua, V::sala_llave_agua, &texturas::puerta_abajo, {1095, 1147},
-     P::arriba_pozo, {1118, 1145}, ABIERTA, LIBRE},
+     P::arriba_pozo, {1118, 1145}, LIBRE},
     {P::arriba_sala_moscas, V::sala_moscas, &texturas::puerta_arriba, {1417, 606},
-     P::abajo_celda_melonia, {1442, 750}, ABIERTA, {.escalera = id_escalera::sala_moscas}},
+     P::abajo_celda_melonia, {1442, 750}, {.escalera = id_escalera::sala_moscas}},
     {P::dcha_reja_sala_moscas, V::sala_moscas, &texturas::puerta_dcha_reja, {1554, 659},
-     P::izda_reja_celda_pistacho, {1545, 746}, CERRADA, PORTON},
+     P::izda_reja_celda_pistacho, {1545, 746}, PORTON},
     {P::abajo_izda, V::sala_moscas, &texturas::puerta_abajo_izda, {1293, 742},
-     P::arriba_izda, {1328, 764}, ABIERTA, LIBRE},
+     P::arriba_izda, {1328, 764}, LIBRE},
     {P::izda_reja_celda_pistacho, V::celda_pistacho, &texturas::puerta_izda_reja, {1606, 659},
-     P::dcha_reja_sala_moscas, {1642, 746}, CERRADA, PORTON},
+     P::dcha_reja_sala_moscas, {1642, 746}, PORTON},
     {P::dcha_reja_celda_pistacho, V::celda_pistacho, &texturas::puerta_dcha_reja, {1874, 659},
-     P::izda_reja_sala_observacion, {1874, 746}, CERRADA, PORTON},
+     P::izda_reja_sala_observacion, {1874, 746}, PORTON},
     {P::abajo_celda_melonia, V::celda_melonia, &texturas::puerta_abajo, {1417, 944},
-     P::arriba_sala_moscas, {1441, 943}, ABIERTA, LIBRE},
+     P::arriba_sala_moscas, {1441, 943}, LIBRE},
     {P::escaleras_dcha_planta_0, V::hueco_escalera, &texturas::puerta_escaleras_dcha, {2209, 887},
-     P::frente, {2209, 969}, CERRADA, LIBRE},
+     P::frente, {2209, 969}, LIBRE},
     {P::escaleras_izda_planta_1, V::hueco_escalera, &texturas::puerta_escaleras_izda, {1926, 785},
-     P::escaleras_dcha_sala_visitas, {1951, 867}, CERRADA, LIBRE},
+     P::escaleras_dcha_sala_visitas, {1951, 867}, LIBRE},
     {P::escaleras_dcha_planta_2, V::hueco_escalera, &texturas::puerta_escaleras_dcha, {2209, 673},
-     P::escaleras_izda_sala_tuberias, {2209, 755}, CERRADA, LIBRE},
+     P::escaleras_izda_sala_tuberias, {2209, 755}, LIBRE},
     {P::escaleras_izda_planta_3, V::hueco_escalera, &texturas::puerta_escaleras_izda, {1926, 561},
-     P::escaleras_dcha_despacho_jefe, {1951, 643}, CERRADA, LIBRE},
+     P::escaleras_dcha_despacho_jefe, {1951, 643}, LIBRE},
     {P::escaleras_dcha_planta_4, V::hueco_escalera, &texturas::puerta_escaleras_dcha, {2209, 450},
-     P::escaleras_izda_taquillas, {2209, 532}, CERRADA, LIBRE},
+     P::escaleras_izda_taquillas, {2209, 532}, LIBRE},
     {P::escaleras_izda_planta_5, V::hueco_escalera, &texturas::puerta_escaleras_izda, {1926, 338},
-     P::escaleras_dcha_sala_tv, {1951, 420}, CERRADA, LIBRE},
+     P::escaleras_dcha_sala_tv, {1951, 420}, LIBRE},
     {P::escaleras_dcha_planta_6, V::hueco_escalera, &texturas::puerta_escaleras_dcha, {2209, 227},
-     P::escaleras_izda_comedor, {2209, 309}, CERRADA, LIBRE},
+     P::escaleras_izda_comedor, {2209, 309}, LIBRE},
     {P::escaleras_izda_planta_7, V::hueco_escalera, &texturas::puerta_escaleras_izda, {1926, 115},
-     P::escaleras_dcha_zona_oscura_1, {1951, 197}, CERRADA, LIBRE},
+     P::escaleras_dcha_zona_oscura_1, {1951, 197}, LIBRE},
     {P::escaleras_dcha_planta_8, V::hueco_escalera, &texturas::puerta_escaleras_dcha, {2209, 4},
-     P::escaleras_izda_sala_llave_agua, {2209, 86}, CERRADA, LIBRE},
+     P::escaleras_izda_sala_llave_agua, {2209, 86}, LIBRE},
     {P::arriba_despacho_jefe, V::despacho_jefe, &texturas::puerta_arriba, {1757, 802},
-     P::abajo_cocina, {1781, 947}, ABIERTA, {.escalera = id_escalera::despacho_jefe}},
+     P::abajo_cocina, {1781, 947}, {.escalera = id_escalera::despacho_jefe}},
     {P::escaleras_dcha_despacho_jefe, V::despacho_jefe, &texturas::puerta_escaleras_dcha, {1883, 864},
-     P::escaleras_izda_planta_3, {1883, 948}, CERRADA, LIBRE},
+     P::escaleras_izda_planta_3, {1883, 948}, LIBRE},
     {P::escaleras_izda_wc, V::wc, &texturas::puerta_escaleras_izda, {1345, 1064},
-     P::frente_wc, {1369, 1143}, CERRADA, LIBRE},
+     P::frente_wc, {1369, 1143}, LIBRE},
     {P::escaleras_izda_taquillas, V::taquillas, &texturas::puerta_escaleras_izda, {1612, 1064},
-     P::escaleras_dcha_planta_4, {1636, 1143}, CERRADA, LIBRE},
+     P::escaleras_dcha_planta_4, {1636, 1143}, LIBRE},
     {P::escaleras_dcha_sala_observacion, V::sala_observacion, &texturas::puerta_escaleras_dcha, {1560, 463},
-     P::izda_cod, {1560, 545}, CERRADA, LIBRE},
+     P::izda_cod, {1560, 545}, LIBRE},
     {P::izda_reja_sala_observacion, V::sala_observacion, &texturas::puerta_izda_reja, {1286, 460},
-     P::dcha_reja_celda_pistacho, {1322, 547}, CERRADA, PORTON},
+     P::dcha_reja_celda_pistacho, {1322, 547}, PORTON},
     {P::escaleras_dcha_sala_tv, V::sala_tv, &texturas::puerta_escaleras_dcha, {1883, 464},
-     P::escaleras_izda_planta_5, {1883, 543}, CERRADA, LIBRE},
+     P::escaleras_izda_planta_5, {1883, 543}, LIBRE},
     {P::arriba_sala_tv, V::sala_tv, &texturas::puerta_arriba, {1757, 402},
-     P::abajo_trastero, {1781, 547}, ABIERTA, {.escalera = id_escalera::sala_tv}},
+     P::abajo_trastero, {1781, 547}, {.escalera = id_escalera::sala_tv}},
 };
 // clang-format on
 
@@ -173,7 +172,7 @@ puerta* nueva_puerta(const fila_puerta& f) {
   p->porton = f.reglas.porton;
   p->vigilada = f.reglas.vigilada;
   p->abre_fuera = f.reglas.abre_fuera;
-  if (f.cerrada) p->cierra(false);
+  if (!inicio::abierta_al_empezar(f.id)) p->cierra(false);
   if (p->porton) p->sprite->periodo_frame = PERIODO_PORTON;
   return p;
 }
@@ -277,6 +276,12 @@ void creo() {
     map_puertas[f.id] = p;
     ESCENA.inserta(p, CAPA_PUERTAS);
   }
+}
+
+std::map<id_puerta, bool> portones() {
+  std::map<id_puerta, bool> todas;
+  for (const fila_puerta& f : TABLA_PUERTAS) todas[f.id] = f.reglas.porton;
+  return todas;
 }
 
 puerta* busca(id_puerta id) {

@@ -130,6 +130,8 @@ inline constexpr int CODIGO_MAESTRO = 9470;
 extern std::map<id_puerta, puerta*> map_puertas;
 void creo();
 puerta* busca(id_puerta id);  // null when there is no such door
+// Every door of the table and whether it is a gate; needs no door to exist.
+std::map<id_puerta, bool> portones();
 }  // namespace puertas
 
 // The pressure plate in Pistacho's cell: while anybody stands on it the four barred gates

@@ -1,0 +1,46 @@
+#include "guardado/inicio.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+#include "mundo/inicio.hpp"
+
+namespace {
+
+struct sitio {
+  float& x;
+  float& y;
+  id_vista& vista;
+};
+
+void sitio_de(id_jugador id, sitio s) {
+  for (const inicio::prisionero& p : inicio::PRISIONEROS)
+    if (p.id == id) {
+      s.x = p.pie.x;
+      s.y = p.pie.y;
+      s.vista = p.vista;
+    }
+}
+
+}  // namespace
+
+estado_partida estado_de_salida() {
+  estado_partida e;
+  sitio_de(id_jugador::einstein, {e.einstein_x, e.einstein_y, e.einstein_vista});
+  sitio_de(id_jugador::melonia, {e.melonia_x, e.melonia_y, e.melonia_vista});
+  sitio_de(id_jugador::pistacho, {e.pistacho_x, e.pistacho_y, e.pistacho_vista});
+  e.jugador_activo = inicio::ACTIVO;
+  e.moscas_vivas.fill(true);
+  e.rata_x = inicio::RATA.x;
+  e.rata_y = inicio::RATA.y;
+  // The cupboard and the suit cabinet start shut, every broken pipe drips and the water runs.
+  e.armario_comedor_cerrado = true;
+  e.armario_comedor.assign(std::begin(inicio::ARMARIO_COMEDOR), std::end(inicio::ARMARIO_COMEDOR));
+  e.contenedor_traje_cerrado = true;
+  e.tuberias_gotean.fill(true);
+  e.llave_tuberia_abierta = true;
+  e.puertas_abiertas.assign(std::begin(inicio::PUERTAS_ABIERTAS), std::end(inicio::PUERTAS_ABIERTAS));
+  std::ranges::sort(e.puertas_abiertas);
+  e.calculo_estados_derivados();
+  return e;
+}
