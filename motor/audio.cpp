@@ -5,6 +5,7 @@ namespace audio {
 sf::Sound sound_cortina_cierre;
 sf::Sound sound_coger;
 sf::Sound sound_llave_paso;
+sf::Sound sound_logro;
 sf::Sound sound_cortina_apertura;
 sf::Music musica_1;
 
@@ -24,5 +25,6 @@ void detengo_aire() {}
 void reproduzco_pisada_suelo(id_jugador, bool) {}
 void detengo_pisada_suelo(id_jugador) {}
 void actualizo_pasos_pozo(bool) {}
+void actualizo_vater(bool) {}
 
 }  // namespace audio

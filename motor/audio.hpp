@@ -13,6 +13,7 @@ extern sf::Sound sound_cortina_apertura;
 extern sf::Music musica_1;
 extern sf::Sound sound_coger;       // an item goes into a backpack
 extern sf::Sound sound_llave_paso;  // the water valve turns
+extern sf::Sound sound_logro;       // a step of the escape is done
 
 void cargo();      // stand-in: no sounds yet
 void actualizo();  // stand-in: nothing plays yet
@@ -30,4 +31,6 @@ void reproduzco_pisada_suelo(id_jugador j, bool alterna);  // stand-in: silent
 void detengo_pisada_suelo(id_jugador j);                     // stand-in: silent
 // The footsteps in the well shaft: started while true, stopped when false.
 void actualizo_pasos_pozo(bool andando);  // stand-in: silent
+// The guard on the toilet: kept going while true, stopped when false.
+void actualizo_vater(bool sonando);  // stand-in: silent
 }
