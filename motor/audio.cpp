@@ -33,5 +33,6 @@ void detengo_aire() {}
 void reproduzco_pisada_suelo(id_jugador, bool) {}
 void detengo_pisada_suelo(id_jugador) {}
 void actualizo_pasos_pozo(bool) {}
+void actualizo_vater(bool) {}
 
 }  // namespace audio

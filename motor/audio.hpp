@@ -41,4 +41,6 @@ void reproduzco_pisada_suelo(id_jugador j, bool alterna);  // stand-in: silent
 void detengo_pisada_suelo(id_jugador j);                     // stand-in: silent
 // The footsteps in the well shaft: started while true, stopped when false.
 void actualizo_pasos_pozo(bool andando);  // stand-in: silent
+// The guard on the toilet: kept going while true, stopped when false.
+void actualizo_vater(bool sonando);  // stand-in: silent
 }

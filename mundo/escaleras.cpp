@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+std::map<id_escalera, escalera*> escaleras::map_escaleras;
+
 namespace {
 
 struct extremo {
@@ -20,7 +22,16 @@ const extremo EXTREMOS_ARRIBA[] = {
 
 }  // namespace
 
-void escaleras::creo() {}
+void escaleras::creo() {
+  for (auto& [id, e] : map_escaleras) delete e;  // a second creo (the tests) starts from nothing
+  map_escaleras.clear();
+  // The boss's ladder opens once he has his DVD, the television room's once the match is on.
+  for (const id_escalera id : {id_escalera::despacho_jefe, id_escalera::sala_tv}) {
+    auto* e = new escalera();
+    e->usable = false;
+    map_escaleras[id] = e;
+  }
+}
 
 std::optional<sf::Vector2f> escaleras::arriba_de(id_escalera e) {
   const auto it = std::find_if(std::begin(EXTREMOS_ARRIBA), std::end(EXTREMOS_ARRIBA),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SFML/System/Vector2.hpp>
+#include <map>
 #include <optional>
 
 enum class id_escalera : int {
@@ -21,8 +22,15 @@ enum class id_escalera : int {
   sala_tv,
 };
 
+// stand-in: only whether the ladder can be used; its picture and the climb come later.
+class escalera {
+ public:
+  bool usable = true;
+};
+
 namespace escaleras {
-void creo();  // stand-in: builds nothing yet
+extern std::map<id_escalera, escalera*> map_escaleras;
+void creo();  // stand-in: only the boss's and the television room's ladders, both blocked
 // The top end of a ladder that leads to a door, where climbing it crosses that door.
 // stand-in: only the four ladders with a door at the top are known until the ladders exist.
 std::optional<sf::Vector2f> arriba_de(id_escalera e);

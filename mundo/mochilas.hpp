@@ -58,6 +58,9 @@ class mochila : public dibujable {
   bool check_uso_iman_cuerda();
   bool check_uso_tubo();
   bool check_insert_coin();
+  // What follows once the boss has his DVD and the thirsty guard his laxative water.
+  void doy_dvd_a_boss();
+  void doy_agua_laxante_a_soldado_water();
 
   id_jugador propietario{};
   id_articulo articulo_en_uso = id_articulo::ninguno;

@@ -192,8 +192,10 @@ TEST_F(MochilasVentana, Arrastrar_sobre_otro_personaje_ofrece_darselo) {
   EXPECT_FALSE(ESCENA.contiene(mensajes::map_mensajes.at(id_mensaje::dar)));
 
   arrastra_a({192, 135});
-  pasada(false, true);  // nobody takes it yet: back into the backpack
-  EXPECT_EQ(m.get_items(), std::vector{A::pala});
+  pasada(false, true);  // she takes it, there and then
+  EXPECT_TRUE(m.get_items().empty());
+  EXPECT_EQ(mochilas::map_mochilas.at(id_jugador::melonia)->get_items(), std::vector{A::pala});
+  EXPECT_FALSE(el(A::pala).visible) << "her backpack is closed";
   EXPECT_FALSE(mensajes::mensaje_flotando);
 }
 
