@@ -50,6 +50,9 @@ constexpr float TOLERANCIA_SITIO = 0.01f;  // the side-step on entering lands ex
 constexpr float PERIODO_PASO = 0.25f;      // at most one footstep sound in this time
 constexpr float BARRA_Y = 176.f;           // below this interface row lies the bottom bar
 
+// Where the cat rests on the floor of Pistacho's cell.
+const sf::Vector2f ESQUINA_GATO{1613.f, 761.f};
+
 // The well shaft of view 12: a column the prisoners climb.
 constexpr float POZO_X = 1120.f;
 constexpr float POZO_ARRIBA = 90.f;
@@ -81,7 +84,7 @@ const fila_jugador TABLA_JUGADORES[] = {
     {id_jugador::vigilante_tv, &texturas::soldado, id_vista::sala_tv, {1712, 549}, 50},
     {id_jugador::vigilante_taquilla, &texturas::soldado, id_vista::taquillas, {1813, 1156}, 50},
     {id_jugador::vigilante_sediento, &texturas::soldado, id_vista::sala_visitas, {52, 552}, 200},
-    {id_jugador::gato, &texturas::gato, id_vista::celda_pistacho, {1613, 761}, 50},
+    {id_jugador::gato, &texturas::gato, id_vista::celda_pistacho, ESQUINA_GATO, 50},
 };
 
 struct fila_sentado {
@@ -136,6 +139,23 @@ void gato_en_reposo(jugador& gato, sf::Vector2f esquina) {
   s.set_vista_frente();
   s.modo_animacion = 3;
   s.periodo_frame = 1.f;
+}
+
+// The cat eating at its bowl on the plate, the open can used up. stand-in: the cat's own
+// pictures and its walk to the bowl come with the guards and the cat.
+void gato_comiendo(jugador& gato) {
+  const auto plato = pulsadores::map_pulsadores.find(id_pulsador::rejas);
+  articulo* lata = articulos::busca(id_articulo::lata_sardinas_abierta);
+  if (plato == pulsadores::map_pulsadores.end() || lata == nullptr) return;
+  lata->sprite->set_escala(.5f);
+  const sf::Vector2f comedero = lata->sprite->get_posicion_centro_de(plato->second->sprite) - sf::Vector2f(5.f, 5.f);
+  gato_en_reposo(gato, comedero);
+  gato.sprite->modo_animacion = 0;
+  lata->hecho = true;
+  lata->arrastrado = lata->en_mochila = lata->recogible = false;
+  lata->set_interfaz(false);
+  lata->set_es_visible(false);
+  ESCENA.elimina(lata);
 }
 
 // Into view v at p, facing front and off any climb: a door's far side or a shortcut's point.
@@ -584,6 +604,19 @@ void creo() {
 }
 
 jugador* jugador_activo() { return busca(activo); }
+
+void restauro_wilson(bool comiendo, bool sonido) {
+  if (jugador* gato = busca(id_jugador::gato)) {
+    if (comiendo)
+      gato_comiendo(*gato);
+    else
+      gato_en_reposo(*gato, ESQUINA_GATO);
+  }
+  const auto it = pulsadores::map_pulsadores.find(id_pulsador::rejas);
+  if (it == pulsadores::map_pulsadores.end()) return;
+  it->second->check_pulsaciones();
+  it->second->check_apertura_puerta(sonido);
+}
 
 namespace {
 

@@ -109,6 +109,9 @@ extern sprite_plus* soldado_water;
 void creo();
 jugador* busca(id_jugador id);  // null when there is no such character
 jugador* jugador_activo();
+// After a game is applied: the cat eating on the plate or at rest, then the plate tells who
+// stands on it and moves its gates (with their sound when asked).
+void restauro_wilson(bool comiendo, bool sonido);
 void cambio_jugador(id_jugador n);
 void check_clic();    // clicks on the guards and the cat
 bool reuno_en_salida();
