@@ -5,6 +5,8 @@ namespace audio {
 sf::Sound sound_cortina_cierre;
 sf::Sound sound_coger;
 sf::Sound sound_llave_paso;
+sf::Sound sound_logro;
+sf::Sound sound_silbido_reparacion;
 sf::Sound sound_cortina_apertura;
 sf::Music musica_1;
 

@@ -13,6 +13,8 @@ extern sf::Sound sound_cortina_apertura;
 extern sf::Music musica_1;
 extern sf::Sound sound_coger;       // an item goes into a backpack
 extern sf::Sound sound_llave_paso;  // the water valve turns
+extern sf::Sound sound_logro;       // a step of the escape done
+extern sf::Sound sound_silbido_reparacion;  // whistled through a pipe repair; its caller stops it
 
 void cargo();      // stand-in: no sounds yet
 void actualizo();  // stand-in: nothing plays yet

@@ -1,3 +1,9 @@
 #include "mundo/escaleras.hpp"
 
-void escaleras::creo() {}
+std::map<id_escalera, escalera*> escaleras::map_escaleras;
+
+void escaleras::creo() {
+  static escalera de_la_sala_tv;
+  de_la_sala_tv.usable = false;
+  map_escaleras = {{id_escalera::sala_tv, &de_la_sala_tv}};
+}
