@@ -3,7 +3,6 @@
 // window, and picking items up through the comment and the question.
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "mundo/gotas.hpp"
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
+#include "persona_de_prueba.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -31,8 +31,6 @@ namespace {
 using A = id_articulo;
 using M = id_mensaje;
 using J = id_jugador;
-
-constexpr int CAPA_CORTINA = 20099, CAPA_MENSAJE = 20100, CAPA_PREGUNTA = 20302, CAPA_BOTONES = 20303;
 
 // Two opaque 16 by 16 frames: every pixel of such an item answers the mouse.
 const struct_textura& bloque() {
@@ -46,41 +44,7 @@ const struct_textura& bloque() {
   return t;
 }
 
-// A world point over the item's shown frame, opaque all around, the nearest to its centre.
-sf::Vector2f punto_opaco(const articulo& a) {
-  const sf::Sprite& s = a.sprite->sprite;
-  const sf::Image img = s.getTexture()->copyToImage();
-  const sf::IntRect r = s.getTextureRect();
-  const auto opaco = [&](int x, int y) {
-    return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height &&
-           img.getPixel(unsigned(x), unsigned(y)).a > 0;
-  };
-  const sf::Vector2f centro(float(r.width) / 2.f, float(r.height) / 2.f);
-  sf::Vector2f mejor = centro;
-  float distancia = INFINITY;
-  for (int y = r.top; y < r.top + r.height; ++y)
-    for (int x = r.left; x < r.left + r.width; ++x) {
-      bool rodeado = true;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) rodeado = rodeado && opaco(x + dx, y + dy);
-      const sf::Vector2f p(float(x - r.left) + 0.5f, float(y - r.top) + 0.5f);
-      const float d = std::hypot(p.x - centro.x, p.y - centro.y);
-      if (rodeado && d < distancia) {
-        mejor = p;
-        distancia = d;
-      }
-    }
-  EXPECT_LT(distancia, INFINITY) << "no opaque spot on item " << int(a.id);
-  return s.getTransform().transformPoint(mejor);
-}
-
-M id_de(const dibujable* d) {
-  for (const auto& [id, m] : mensajes::map_mensajes)
-    if (m == d) return id;
-  return M::ninguno;
-}
-
-enum class respuesta { si, no, cierra };
+using respuesta = persona_de_prueba::respuesta;
 
 class ClicsArticulos : public con_mensajes {
  protected:
@@ -91,7 +55,7 @@ class ClicsArticulos : public con_mensajes {
     contenedores::creo();
     jugadores::creo();
     for (auto& [id, m] : mochilas_propias) mochilas::map_mochilas[id] = &m;
-    eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return juega(e); };
+    persona.instala();
     mensajes::REPRODUCE_EFECTO = [this](mensajes::efecto e) { errores += e == mensajes::efecto::error; };
     audio::EFECTO_PRUEBA = [this](const sf::Sound& s) { sonidos.push_back(&s); };
     gotas::tuberia_abierta = true;
@@ -103,53 +67,6 @@ class ClicsArticulos : public con_mensajes {
     mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
     articulos::map_articulos.clear();  // the items themselves are this fixture's
     mochilas::map_mochilas.clear();
-  }
-
-  // --- The player: a key ends a message, a press and release over a button answers ---------
-
-  bool juega(sf::Event& e) {
-    e = sf::Event{};
-    if (ESCENA.capas.count(CAPA_BOTONES) == 2) return contesta(e);
-    paso_pregunta = 0;
-    if (ESCENA.capas.count(CAPA_CORTINA) != 0) return despide(e);
-    en_pantalla = nullptr;
-    if (cierra_si && cierra_si()) {
-      cierra_si = nullptr;
-      e.type = sf::Event::Closed;
-      return true;
-    }
-    return false;
-  }
-  void anota(int capa) {
-    const auto it = ESCENA.capas.find(capa);
-    if (it == ESCENA.capas.end() || it->second == en_pantalla) return;
-    en_pantalla = it->second;
-    vistos.push_back(id_de(en_pantalla));
-  }
-  bool despide(sf::Event& e) {
-    anota(CAPA_MENSAJE);
-    paso_mensaje = (paso_mensaje + 1) % 3;
-    if (paso_mensaje == 0) return false;  // one pass between press and release
-    e.type = paso_mensaje == 1 ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    e.key.code = sf::Keyboard::A;
-    return true;
-  }
-  bool contesta(sf::Event& e) {
-    anota(CAPA_PREGUNTA);
-    const int paso = paso_pregunta++;
-    if (paso % 2 == 0) return false;  // the first read drains what was waiting; then one a pass
-    if (contestacion == respuesta::cierra) {
-      e.type = sf::Event::Closed;
-      return true;
-    }
-    auto b = ESCENA.capas.equal_range(CAPA_BOTONES).first;  // yes, then no
-    if (contestacion == respuesta::no) ++b;
-    const sf::FloatRect r = static_cast<boton*>(b->second)->sprite->sprite.getGlobalBounds();
-    raton::POSICION_PRUEBA =
-        WINDOW.mapCoordsToPixel({r.left + r.width / 2.f, r.top + r.height / 2.f}, VISTA_INTERFAZ);
-    e.type = paso == 1 ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
-    e.mouseButton.button = sf::Mouse::Left;
-    return true;
   }
 
   // --- The world -------------------------------------------------------------------------------
@@ -179,7 +96,7 @@ class ClicsArticulos : public con_mensajes {
     CLIC_IZDO = true;
     articulos::check_clic_articulos();
   }
-  void clic_en(const articulo& a) { clic_en(punto_opaco(a)); }
+  void clic_en(const articulo& a) { clic_en(punto_opaco(a.sprite->sprite)); }
   // Between the cases of a table: the items go, the characters stay.
   void quita_articulos() {
     for (const auto& [id, a] : articulos::map_articulos) ESCENA.elimina(a);
@@ -190,21 +107,19 @@ class ClicsArticulos : public con_mensajes {
     return std::find(sonidos.begin(), sonidos.end(), &s) != sonidos.end();
   }
   void olvida() {
-    vistos.clear();
+    persona.olvida();
     sonidos.clear();
     errores = 0;
-    en_pantalla = nullptr;
   }
 
   std::map<J, mochila> mochilas_propias{{J::einstein, {}}, {J::melonia, {}}, {J::pistacho, {}}};
   std::vector<std::unique_ptr<articulo>> propios;
-  std::vector<M> vistos;  // every message, comment and question, in the order they came up
+  persona_de_prueba persona;
+  std::vector<M>& vistos = persona.vistos;
+  respuesta& contestacion = persona.contestacion;
+  std::function<bool()>& cierra_si = persona.cierra_si;
   std::vector<const sf::Sound*> sonidos;
   int errores = 0;  // error sounds of refusals
-  respuesta contestacion = respuesta::si;
-  std::function<bool()> cierra_si;  // the window is closed once this holds
-  const dibujable* en_pantalla = nullptr;
-  int paso_mensaje = 0, paso_pregunta = 0;
 };
 
 // --- Who takes the click ---------------------------------------------------------------------------
