@@ -5,7 +5,6 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "interfaz/mensajes.hpp"
 #include "motor/audio.hpp"
