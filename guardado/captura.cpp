@@ -93,7 +93,10 @@ estado_partida captura_partida() {
   }
   if (const puerta* frente = puertas::busca(id_puerta::frente)) e.aviso_mision_mostrado = frente->aviso_mision_mostrado;
   if (const contenedor* traje = contenedores::contenedor_traje) e.contenedor_traje_cerrado = traje->cerrado;
-  e.tuberias_gotean = gotas::goteando;
+  for (std::size_t i = 0; i < e.tuberias_gotean.size(); ++i) {
+    const auto it = gotas::map_gotas.find(A(int(A::tubo_1) + int(i)));
+    e.tuberias_gotean[i] = it == gotas::map_gotas.end() || it->second->goteando;
+  }
   e.llave_tuberia_abierta = !hecho(A::llave_tuberia);
   e.boss_tiene_dvd = lleva(J::vigilante_pc, A::dvd);
   e.tv_on = activado(A::tv);

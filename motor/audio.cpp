@@ -5,8 +5,9 @@ namespace audio {
 sf::Sound sound_cortina_cierre;
 sf::Sound sound_coger;
 sf::Sound sound_llave_paso;
-sf::Sound sound_cortina_apertura;
 sf::Sound sound_logro;
+sf::Sound sound_silbido_reparacion;
+sf::Sound sound_cortina_apertura;
 sf::Sound sound_rejas_pulsador;
 sf::Sound sonido_puerta;
 sf::SoundBuffer buffer_abrir_puerta;

@@ -20,6 +20,7 @@ extern sf::Sound sound_rejas_pulsador;  // the plate's gates rising or falling
 extern sf::Sound sonido_puerta;
 extern sf::SoundBuffer buffer_abrir_puerta;
 extern sf::SoundBuffer buffer_cerrar_puerta;
+extern sf::Sound sound_silbido_reparacion;  // whistled through a pipe repair; its caller stops it
 
 void cargo();      // stand-in: no sounds yet
 void actualizo();  // stand-in: nothing plays yet

@@ -1,6 +1,8 @@
 // The cupboard of the dining hall and its shelves.
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <map>
 #include <vector>
 
@@ -11,21 +13,47 @@ enum class id_articulo : int;
 
 enum class id_armario : int { ninguno = 0, comedor = 1 };
 
-// stand-in: a shut cupboard with nothing stored and no picture; nobody reaches it yet.
+// The shelves and what a drop on them needs: storing, taking out, swapping and the walk to
+// its front. stand-in: the door swing, its clicks and labels come later; it is drawn by no one.
 class armario : public dibujable {
  public:
-  void dibuja() override {}
-  void run() override {}
+  static constexpr unsigned MAX_ITEMS = 10;  // two places on each of five shelves
+  static constexpr float ALTURAS_ESTANTES[] = {7.f, 23.f, 40.f, 56.f, 68.f};  // below the top edge
+
+  armario() = default;
+  armario(const armario&) = delete;
+  armario& operator=(const armario&) = delete;
+  ~armario() override;
+  void dibuja() override {}  // stand-in
+  void run() override {}     // stand-in
+
+  void abre();
+  void cierra();
+  bool lleno() const;
+  bool puedo_meter(id_articulo id) const;
+  bool meto(id_articulo id);
   bool saco(id_articulo id);
+  bool reemplazo(id_articulo guardado, id_articulo nuevo);
+  // The walk to its front, then the item onto the next free place; false when cut short.
+  bool guardo_en_estante(id_articulo id);
+  // The stored item a drop at point m with the dragged picture's bounds r would swap.
+  id_articulo objetivo_intercambio(sf::Vector2f m, const sf::FloatRect& r) const;
   bool acerco_para_usarlo();
+  sf::Vector2f posicion_hueco(unsigned i) const;
 
   id_armario id = id_armario::comedor;
   std::vector<id_articulo> articulos;
   bool cerrado = true;
-  sprite_plus* sprite = nullptr;
+  sprite_plus* sprite = nullptr;  // owned; frame 0 shut, 1 open
+
+ private:
+  void coloco_articulo(id_articulo id);
+  void posiciono_articulos();
 };
 
 namespace armarios {
+inline const sf::Vector2f ARMARIO_COMEDOR_POS{827.f, 856.f};
 extern std::map<id_armario, armario*> map_armarios;
-void creo();  // stand-in: builds nothing yet
+// The dining hall's cupboard, shut and empty. stand-in: not in the scene, holding nothing yet.
+void creo();
 }

@@ -760,6 +760,7 @@ bool clic_soldado_tv() { return true; }
 bool clic_soldado_taquilla() { return true; }
 bool clic_soldado_water() { return true; }
 bool clic_gato_wilson() { return true; }
+bool coloco_sardinas_para_wilson() { return true; }
 
 bool alumbra_con_linterna(id_vista v) {
   const jugador* a = jugador_activo();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <SFML/System/Vector2.hpp>
+#include <array>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "interfaz/mensajes_ids.hpp"
@@ -10,6 +12,7 @@
 #include "mundo/articulos.hpp"
 
 enum class id_jugador : int;
+class armario;
 
 class mochila : public dibujable {
  public:
@@ -61,6 +64,70 @@ class mochila : public dibujable {
   // What follows once the boss has his DVD and the thirsty guard his laxative water.
   void doy_dvd_a_boss();
   void doy_agua_laxante_a_soldado_water();
+
+  // --- What the rules share ---------------------------------------------------------------------
+  // The backpack holds otro and the dragged item en_uso, seen in the bottom bar, meets it.
+  bool uso_obj_con_obj_de_mochila(id_articulo en_uso, id_articulo otro);
+  // Out of play: out of this backpack unless it is the dragged one, hidden, out of the scene.
+  void consumo_articulo_combinado(id_articulo id);
+  // What a combination made goes into this backpack.
+  void guardo_resultado_combinado(id_articulo id);
+  // Three of the four laces are in the backpack: the fourth is the dragged one.
+  bool tengo_cordones_para_hacer_cuerda() const;
+  // The dragged item takes the place of a stored one in the full cupboard, and that one takes
+  // the dragged item's slot; false when the walk or the swap did not happen.
+  bool intercambio_con_armario(armario& a, id_articulo guardado);
+
+  // What each combination does.
+  void pongo_pila_linterna();
+  void pongo_pilas_mando();
+  void leo_numero_biberon();
+  void abro_lata();
+  void ato_cuerda_al_iman();
+  void mezclo_agua_y_laxante();
+  void mezclo_queso_y_veneno();
+
+  // One combination: the dragged item over the other one of this backpack.
+  struct combinacion {
+    id_articulo en_uso;
+    id_articulo otro;
+    void (mochila::*accion)();
+    id_mensaje aviso;      // shown while dragging over the other one
+    id_mensaje resultado;  // shown once done
+    bool (*primer_plano)();  // the close-up before it; null: none
+  };
+  struct combinacion_del_objeto_en_uso {
+    static const std::array<combinacion, 7> combinaciones;
+    static const combinacion* de(id_articulo en_uso);  // null: it combines with nothing
+  };
+
+  // A section of broken pipe and the spare that repairs it from a ladder set up at x.
+  struct tramo {
+    id_articulo tubo;
+    id_articulo roto;
+    float x;
+  };
+  static const std::array<tramo, 3> tramos;
+
+  // The hints while dragging, beyond the combinations: the first row whose dragged item is
+  // over its target and whose condition holds gives its hint.
+  enum class blanco_aviso { articulo, pulsador, otro_cordon, puerta };
+  enum class requisito_aviso {
+    ninguno,
+    cava,                          // the owner is melonia or pistacho
+    agua_cortada_por_einstein,     // the owner einstein, disguised, and the water shut off
+    agua_abierta_por_einstein,     // the same with the water running
+    destornillador_fuera,          // the screwdriver still lies below the window
+    cava_y_destornillador_fuera,
+  };
+  struct aviso_al_arrastrar {
+    id_articulo arrastrado;
+    blanco_aviso blanco;
+    id_articulo sobre;  // the item touched, for blanco_aviso::articulo
+    requisito_aviso requisito;
+    id_mensaje aviso;
+  };
+  static const std::span<const aviso_al_arrastrar> avisos;
 
   id_jugador propietario{};
   id_articulo articulo_en_uso = id_articulo::ninguno;

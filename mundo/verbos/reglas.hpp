@@ -4,10 +4,22 @@
 #pragma once
 
 class articulo;
+class mochila;
+enum class id_articulo : int;
+enum class id_jugador : int;
+enum class id_mensaje : int;
 
 namespace reglas {
 
 // The item touches the pressure plate's picture.
 bool toca_el_pulsador(const articulo& a);
+// The item's picture touches that item's, pixel by pixel; false when there is no such item.
+bool toca(const articulo& a, id_articulo otro);
+// The dragged lace meets another lace of its backpack in the bottom bar.
+bool encuentra_otro_cordon(mochila& m, const articulo& cordon);
+// A refusal: the active character stops where it stands, then the error sound and the message.
+void rechazo(id_mensaje m);
+// melonia and pistacho: they dig, and they can hold the mirror out of the window.
+bool puede_cavar(id_jugador j);
 
 }  // namespace reglas

@@ -24,7 +24,7 @@
 #include "mundo/gotas.hpp"
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
-#include "espectador.hpp"
+#include "persona_de_prueba.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -32,8 +32,6 @@ namespace {
 using A = id_articulo;
 using M = id_mensaje;
 using J = id_jugador;
-
-constexpr int CAPA_PREGUNTA = 20302, CAPA_BOTONES = 20303;
 
 // Two opaque 16 by 16 frames: every pixel of such an item answers the mouse.
 const struct_textura& bloque() {
@@ -47,37 +45,9 @@ const struct_textura& bloque() {
   return t;
 }
 
-// A world point over the item's shown frame, opaque all around, the nearest to its centre.
-sf::Vector2f punto_opaco(const articulo& a) {
-  const sf::Sprite& s = a.sprite->sprite;
-  const sf::Image img = s.getTexture()->copyToImage();
-  const sf::IntRect r = s.getTextureRect();
-  const auto opaco = [&](int x, int y) {
-    return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height &&
-           img.getPixel(unsigned(x), unsigned(y)).a > 0;
-  };
-  const sf::Vector2f centro(float(r.width) / 2.f, float(r.height) / 2.f);
-  sf::Vector2f mejor = centro;
-  float distancia = INFINITY;
-  for (int y = r.top; y < r.top + r.height; ++y)
-    for (int x = r.left; x < r.left + r.width; ++x) {
-      bool rodeado = true;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) rodeado = rodeado && opaco(x + dx, y + dy);
-      const sf::Vector2f p(float(x - r.left) + 0.5f, float(y - r.top) + 0.5f);
-      const float d = std::hypot(p.x - centro.x, p.y - centro.y);
-      if (rodeado && d < distancia) {
-        mejor = p;
-        distancia = d;
-      }
-    }
-  EXPECT_LT(distancia, INFINITY) << "no opaque spot on item " << int(a.id);
-  return s.getTransform().transformPoint(mejor);
-}
+using respuesta = persona_de_prueba::respuesta;
 
-enum class respuesta { si, no, cierra };
-
-class ClicsArticulos : public con_mensajes, protected espectador {
+class ClicsArticulos : public con_mensajes, protected persona_de_prueba {
  protected:
   void SetUp() override {
     prepara_ventana();
@@ -86,7 +56,7 @@ class ClicsArticulos : public con_mensajes, protected espectador {
     contenedores::creo();
     jugadores::creo();
     for (auto& [id, m] : mochilas_propias) mochilas::map_mochilas[id] = &m;
-    eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return juega(e); };
+    instala();
     escucha();
     gotas::tuberia_abierta = true;
     RELOJ.restart();
@@ -96,39 +66,6 @@ class ClicsArticulos : public con_mensajes, protected espectador {
     deja_de_escuchar();
     articulos::map_articulos.clear();  // the items themselves are this fixture's
     mochilas::map_mochilas.clear();
-  }
-
-  // --- The player: a key ends a message, a press and release over a button answers ---------
-
-  bool juega(sf::Event& e) {
-    e = sf::Event{};
-    if (ESCENA.capas.count(CAPA_BOTONES) == 2) return contesta(e);
-    paso_pregunta = 0;
-    if (hay_mensaje()) return despide(e);
-    en_pantalla = nullptr;
-    if (cierra_si && cierra_si()) {
-      cierra_si = nullptr;
-      e.type = sf::Event::Closed;
-      return true;
-    }
-    return false;
-  }
-  bool contesta(sf::Event& e) {
-    anota(CAPA_PREGUNTA);
-    const int paso = paso_pregunta++;
-    if (paso % 2 == 0) return false;  // the first read drains what was waiting; then one a pass
-    if (contestacion == respuesta::cierra) {
-      e.type = sf::Event::Closed;
-      return true;
-    }
-    auto b = ESCENA.capas.equal_range(CAPA_BOTONES).first;  // yes, then no
-    if (contestacion == respuesta::no) ++b;
-    const sf::FloatRect r = static_cast<boton*>(b->second)->sprite->sprite.getGlobalBounds();
-    raton::POSICION_PRUEBA =
-        WINDOW.mapCoordsToPixel({r.left + r.width / 2.f, r.top + r.height / 2.f}, VISTA_INTERFAZ);
-    e.type = paso == 1 ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
-    e.mouseButton.button = sf::Mouse::Left;
-    return true;
   }
 
   // --- The world -------------------------------------------------------------------------------
@@ -158,7 +95,7 @@ class ClicsArticulos : public con_mensajes, protected espectador {
     CLIC_IZDO = true;
     articulos::check_clic_articulos();
   }
-  void clic_en(const articulo& a) { clic_en(punto_opaco(a)); }
+  void clic_en(const articulo& a) { clic_en(punto_opaco(a.sprite->sprite)); }
   // Between the cases of a table: the items go, the characters stay.
   void quita_articulos() {
     for (const auto& [id, a] : articulos::map_articulos) ESCENA.elimina(a);
@@ -168,9 +105,6 @@ class ClicsArticulos : public con_mensajes, protected espectador {
 
   std::map<J, mochila> mochilas_propias{{J::einstein, {}}, {J::melonia, {}}, {J::pistacho, {}}};
   std::vector<std::unique_ptr<articulo>> propios;
-  respuesta contestacion = respuesta::si;
-  std::function<bool()> cierra_si;  // the window is closed once this holds
-  int paso_pregunta = 0;
 };
 
 // --- Who takes the click ---------------------------------------------------------------------------

@@ -230,7 +230,7 @@ TEST_F(MochilasVentana, El_aviso_de_uso_solo_quita_su_propia_etiqueta) {
   EXPECT_EQ(mensajes::id_mensaje_flotante, id_mensaje::abrir) << "someone else's label stays";
   EXPECT_EQ(m.aviso, id_mensaje::ninguno);
 
-  // Until the hint table exists there is never a hint, and asking drops the old one.
+  // With nothing dragged there is no hint, and asking drops the old one.
   mensajes::elimino_mensaje_flotante();
   m.aviso = id_mensaje::cavar;
   mensajes::muestro_mensaje_flotante(id_mensaje::cavar);

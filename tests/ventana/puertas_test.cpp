@@ -62,8 +62,7 @@ class PuertasVentana : public con_mensajes, protected espectador {
       tecleos.push_back(m);
       return numero_tecleado;
     };
-    gotas::goteando = {true, true, true};
-    gotas::tuberia_abierta = true;
+    gotas::creo();  // every section dripping, the water running
     RELOJ.restart();
   }
   void TearDown() override {
@@ -74,8 +73,7 @@ class PuertasVentana : public con_mensajes, protected espectador {
     mochilas::map_mochilas.clear();
     mensajes::elimino_mensaje_flotante();
     recoge_mundo();
-    gotas::goteando = {true, true, true};
-    gotas::tuberia_abierta = true;
+    gotas::creo();  // every section dripping, the water running
   }
   static jugador& el(J id) { return *jugadores::map_jugadores.at(id); }
 
@@ -214,7 +212,7 @@ const prepara_puerta ABIERTA = [](puerta& p) {
 std::vector<caso_cerradura> casos_cerraduras() {
   const auto reparadas = [](bool agua) {
     return [agua](puerta&) {
-      gotas::goteando = {false, false, false};
+      for (auto& [tubo, g] : gotas::map_gotas) g->goteando = false;
       gotas::tuberia_abierta = agua;
     };
   };
@@ -290,8 +288,7 @@ std::vector<caso_cerradura> casos_cerraduras() {
 TEST_F(PuertasVentana, Cada_cerradura_dice_lo_suyo_en_su_orden) {
   for (const caso_cerradura& c : casos_cerraduras()) {
     SCOPED_TRACE(c.que);
-    gotas::goteando = {true, true, true};
-    gotas::tuberia_abierta = true;
+    gotas::creo();  // every section dripping, the water running
     olvida_puertas();
     crea_puertas();
     puerta& p = la_puerta(c.id);

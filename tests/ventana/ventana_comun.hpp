@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 
@@ -126,6 +127,35 @@ inline void dibuja_mundo() {
       d->dibuja();
     }
 }
+
+// A point of the sprite's shown frame, opaque all around, the nearest to the frame's centre:
+// in the frame's own pixels, and in the world.
+inline sf::Vector2f punto_opaco_local(const sf::Sprite& s) {
+  const sf::Image img = s.getTexture()->copyToImage();
+  const sf::IntRect r = s.getTextureRect();
+  const auto opaco = [&](int x, int y) {
+    return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height &&
+           img.getPixel(unsigned(x), unsigned(y)).a > 0;
+  };
+  const sf::Vector2f centro(float(r.width) / 2.f, float(r.height) / 2.f);
+  sf::Vector2f mejor = centro;
+  float distancia = INFINITY;
+  for (int y = r.top; y < r.top + r.height; ++y)
+    for (int x = r.left; x < r.left + r.width; ++x) {
+      bool rodeado = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) rodeado = rodeado && opaco(x + dx, y + dy);
+      const sf::Vector2f p(float(x - r.left) + 0.5f, float(y - r.top) + 0.5f);
+      const float d = std::hypot(p.x - centro.x, p.y - centro.y);
+      if (rodeado && d < distancia) {
+        mejor = p;
+        distancia = d;
+      }
+    }
+  EXPECT_LT(distancia, INFINITY) << "no opaque spot on the picture";
+  return mejor;
+}
+inline sf::Vector2f punto_opaco(const sf::Sprite& s) { return s.getTransform().transformPoint(punto_opaco_local(s)); }
 
 // A character under control in view v, standing at p, the camera on it.
 inline jugador& controla(id_jugador id, id_vista v, sf::Vector2f p) {

@@ -1,0 +1,34 @@
+// The sequences of what the drop rules do with an item: close-ups of the combinations, the
+// fixtures worked with an item, digging, the pipe repair and the views out of the window.
+// Each bool tells whether it ran to its end (false when the window was closed or an exit was
+// asked for).
+#pragma once
+
+class jugador;
+class articulo;
+enum class id_articulo : int;
+
+namespace animacion {
+
+// Close-ups; the id is what the combination makes.
+bool coloco_pilas(id_articulo resultado);  // stand-in: completes at once
+bool abro_lata_sardinas();                 // stand-in: completes at once
+bool hago_nudo(id_articulo resultado);     // stand-in: completes at once
+bool preparo_queso();                      // stand-in: completes at once
+void examino_biberon();                    // stand-in: shows nothing
+
+// Fixtures worked with an item.
+bool pago_agua(jugador& j, const articulo& maquina);  // stand-in: completes at once
+void cae_botella_del_dispensador(articulo& agua);     // stand-in: the bottle is there at once
+bool uso_aparato(jugador& j, id_articulo aparato);    // stand-in: completes at once
+
+// Digging the earth heap away, from its left or right; never einstein.
+bool cavo_tierra(jugador& j, articulo& tierra, bool desde_la_izquierda);  // stand-in: completes at once
+// einstein fits the spare section into the broken pipe, from a ladder set up at x.
+bool reparo_tuberia(jugador& j, articulo& roto, const articulo& tubo, float x);  // stand-in: completes at once
+
+// Looking out of the window with the mirror, and fishing the screwdriver up with the magnet.
+void ver_vista_espejo(jugador& j);  // stand-in: shows nothing
+void ver_vista_iman_cuerda();       // stand-in: shows nothing
+
+}  // namespace animacion

@@ -1,0 +1,61 @@
+// Someone at the keyboard and mouse for the window tests of the world: sees and hears as the
+// espectador does, answers every question with a press and release over yes or no, and closes
+// the window once asked to.
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+#include <functional>
+
+#include "espectador.hpp"
+#include "interfaz/botones.hpp"
+#include "motor/eventos.hpp"
+#include "motor/raton.hpp"
+#include "motor/video.hpp"
+
+struct persona_de_prueba : espectador {
+  enum class respuesta { si, no, cierra };
+  // Scene layers of a question: itself, its two buttons.
+  static constexpr int CAPA_PREGUNTA = 20302, CAPA_BOTONES = 20303;
+
+  respuesta contestacion = respuesta::si;
+  std::function<bool()> cierra_si;  // the window is closed once this holds, then forgotten
+
+  void instala() {
+    eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return juega(e); };
+  }
+
+  bool juega(sf::Event& e) {
+    e = sf::Event{};
+    if (ESCENA.capas.count(CAPA_BOTONES) == 2) return contesta(e);
+    paso_pregunta = 0;
+    if (hay_mensaje()) return despide(e);
+    en_pantalla = nullptr;
+    if (cierra_si && cierra_si()) {
+      cierra_si = nullptr;
+      e.type = sf::Event::Closed;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  bool contesta(sf::Event& e) {
+    anota(CAPA_PREGUNTA);
+    const int paso = paso_pregunta++;
+    if (paso % 2 == 0) return false;  // the first read drains what was waiting; then one a pass
+    if (contestacion == respuesta::cierra) {
+      e.type = sf::Event::Closed;
+      return true;
+    }
+    auto b = ESCENA.capas.equal_range(CAPA_BOTONES).first;  // yes, then no
+    if (contestacion == respuesta::no) ++b;
+    const sf::FloatRect r = static_cast<boton*>(b->second)->sprite->sprite.getGlobalBounds();
+    raton::POSICION_PRUEBA =
+        WINDOW.mapCoordsToPixel({r.left + r.width / 2.f, r.top + r.height / 2.f}, VISTA_INTERFAZ);
+    e.type = paso == 1 ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
+    e.mouseButton.button = sf::Mouse::Left;
+    return true;
+  }
+
+  int paso_pregunta = 0;
+};
