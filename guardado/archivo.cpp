@@ -87,5 +87,3 @@ void archivo::preparo_partida_inicial() const {
     throw std::runtime_error("La partida inicial del paquete es inválida");
   partida_inicial = std::move(e);
 }
-
-void archivo::aplico_partida_cargada(const estado_partida&, bool) const {}  // stand-in

@@ -89,7 +89,7 @@ estado_partida captura_partida() {
   e.items_pistacho = lista_de(J::pistacho);
   if (const auto it = armarios::map_armarios.find(id_armario::comedor); it != armarios::map_armarios.end()) {
     e.armario_comedor_cerrado = it->second->cerrado;
-    e.armario_comedor = it->second->articulos;
+    e.armario_comedor = it->second->get_items();
   }
   if (const puerta* frente = puertas::busca(id_puerta::frente)) e.aviso_mision_mostrado = frente->aviso_mision_mostrado;
   if (const contenedor* traje = contenedores::contenedor_traje) e.contenedor_traje_cerrado = traje->cerrado;

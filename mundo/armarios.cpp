@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "interfaz/mensajes.hpp"
 #include "motor/espera.hpp"
@@ -9,6 +10,7 @@
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"
 #include "mundo/articulos.hpp"
+#include "mundo/inicio.hpp"
 #include "mundo/jugadores.hpp"
 
 std::map<id_armario, armario*> armarios::map_armarios;
@@ -114,6 +116,30 @@ sf::Vector2f armario::posicion_hueco(unsigned i) const {
   return origen + sf::Vector2f(i % 2 != 0 ? X_HUECO_IMPAR : X_HUECO_PAR, ALTURAS_ESTANTES[i / 2]);
 }
 
+const std::vector<id_articulo>& armario::get_items() const { return articulos; }
+
+void armario::vaciar() {
+  for (id_articulo i : articulos)
+    if (articulo* a = articulos::busca(i)) {
+      a->armario_actual = id_armario::ninguno;
+      a->arrastrado = false;
+      a->set_interfaz(false);
+      a->set_es_visible(false);
+    }
+  articulos.clear();
+}
+
+bool armario::meto_articulos(const std::vector<id_articulo>& lista) {
+  if (lista.size() > MAX_ITEMS) return false;
+  vaciar();
+  for (id_articulo i : lista)
+    if (!meto(i)) {
+      vaciar();
+      return false;
+    }
+  return true;
+}
+
 void armario::coloco_articulo(id_articulo i) {
   articulo* a = articulos::busca(i);
   if (a == nullptr) return;
@@ -138,5 +164,7 @@ void armarios::creo() {
   comedor->sprite = new sprite_plus(texturas::armario);
   comedor->sprite->set_origen_0();
   comedor->sprite->set_posicion(ARMARIO_COMEDOR_POS);
+  comedor->capa = int(std::floor(comedor->sprite->pie_y()));
   map_armarios[id_armario::comedor] = comedor;
+  for (id_articulo i : inicio::ARMARIO_COMEDOR) comedor->meto(i);
 }

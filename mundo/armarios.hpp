@@ -34,6 +34,12 @@ class armario : public dibujable {
   bool meto(id_articulo id);
   bool saco(id_articulo id);
   bool reemplazo(id_articulo guardado, id_articulo nuevo);
+  const std::vector<id_articulo>& get_items() const;
+  // Everything stored leaves it, hidden; the list is empty.
+  void vaciar();
+  // The list stored in its order; false, and the cupboard left empty, when it is longer than
+  // the cupboard or an item is refused.
+  bool meto_articulos(const std::vector<id_articulo>& lista);
   // The walk to its front, then the item onto the next free place; false when cut short.
   bool guardo_en_estante(id_articulo id);
   // The stored item a drop at point m with the dragged picture's bounds r would swap.
@@ -54,6 +60,7 @@ class armario : public dibujable {
 namespace armarios {
 inline const sf::Vector2f ARMARIO_COMEDOR_POS{827.f, 856.f};
 extern std::map<id_armario, armario*> map_armarios;
-// The dining hall's cupboard, shut and empty. stand-in: not in the scene, holding nothing yet.
+// The dining hall's cupboard, shut, holding what the world starts with. stand-in: not in the
+// scene yet.
 void creo();
 }

@@ -254,7 +254,7 @@ class ArmarioLleno : public Reglas {
   void SetUp() override {
     Reglas::SetUp();
     armario& c = abierto();
-    for (A id : GUARDADOS) ASSERT_TRUE(c.meto(id));
+    ASSERT_TRUE(c.meto_articulos({std::begin(GUARDADOS), std::end(GUARDADOS)}));
     ASSERT_TRUE(c.lleno());
   }
 };
