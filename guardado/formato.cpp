@@ -289,6 +289,8 @@ std::optional<estado_partida> leo(std::istream& in, const mundo_de_partida& mund
   if (!al_final(fuente)) return std::nullopt;
   if (lee.version == 1 && lee.vista_extra_cero) e.broma_game_over_mostrada = true;
   e.calculo_estados_derivados();
+  // The record keeps its doors as the game lists them, ascending, whatever order was read.
+  std::ranges::sort(e.puertas_abiertas);
   if (!partida_coherente(e, mundo)) return std::nullopt;
   return e;
 }

@@ -10,7 +10,8 @@ class aplicacion {
   // Loads every asset and builds every game object; the pack is freed at the end.
   aplicacion();
 
-  void creo_graficos();
+  // Every game object, in the order the world needs them; also how tests build the world.
+  static void creo_graficos();
   // The main loop; returns when the window is closed.
   void run();
   void input();

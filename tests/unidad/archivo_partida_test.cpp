@@ -16,7 +16,7 @@
 #include "guardado/archivo.hpp"
 #include "guardado/formato.hpp"
 #include "tests/unidad/carpeta_temporal.hpp"
-#include "tests/unidad/partidas_de_prueba.hpp"
+#include "tests/partidas_de_prueba.hpp"
 
 namespace {
 
@@ -532,56 +532,6 @@ TEST_F(Archivo_partida, Cargo_items_lee_una_clave_una_cuenta_y_tantos_ids) {
 }
 
 // --- Damaged saves ------------------------------------------------------------------------------
-
-const std::string EXTREMOS[] = {"1e30", "-1",  "nan", "inf", "-inf", "2147483648", "-2147483649", "0", "1",
-                                "-0",   "01",  "+1",  "1.5", "49",   "4",          "10",          "3e38",
-                                "1e-45", "2240", "1200", "999999999", ""};
-
-class mutador {
- public:
-  explicit mutador(std::uint32_t semilla) : azar_(semilla) {}
-
-  std::string muta(std::string t) {
-    auto lineas = en_lineas(t);
-    switch (entre(0, 7)) {
-      case 0: if (!t.empty()) t[entre(0, t.size() - 1)] ^= char(1 << entre(0, 7)); return t;
-      case 1: if (!t.empty()) t[entre(0, t.size() - 1)] = char(entre(0, 255)); return t;
-      case 2: t.insert(entre(0, t.size()), 1, char(entre(0, 255))); return t;
-      case 3: return t.substr(0, entre(0, t.size()));
-      case 4: lineas.erase(lineas.begin() + std::ptrdiff_t(entre(0, lineas.size() - 1))); return une(lineas);
-      case 5: {
-        const std::size_t i = entre(0, lineas.size() - 1);
-        lineas.insert(lineas.begin() + std::ptrdiff_t(i), lineas[i]);
-        return une(lineas);
-      }
-      case 6:
-        std::swap(lineas[entre(0, lineas.size() - 1)], lineas[entre(0, lineas.size() - 1)]);
-        return une(lineas);
-      default: return cambia_un_numero(t);
-    }
-  }
-
- private:
-  std::size_t entre(std::size_t a, std::size_t b) {
-    return std::uniform_int_distribution<std::size_t>(a, b)(azar_);
-  }
-
-  // One whitespace-delimited number of the text becomes an extreme value.
-  std::string cambia_un_numero(const std::string& t) {
-    std::vector<std::pair<std::size_t, std::size_t>> numeros;
-    for (std::size_t i = 0; i < t.size();) {
-      const std::size_t fin = std::min(t.find_first_of(" \n", i), t.size());
-      if (fin > i && t.find_first_not_of("-+.0123456789e", i) >= fin) numeros.emplace_back(i, fin - i);
-      i = fin + 1;
-    }
-    if (numeros.empty()) return t;
-    const auto [inicio, largo] = numeros[entre(0, numeros.size() - 1)];
-    std::string r = t;
-    return r.replace(inicio, largo, EXTREMOS[entre(0, std::size(EXTREMOS) - 1)]);
-  }
-
-  std::mt19937 azar_;
-};
 
 TEST_F(Archivo_partida, Una_partida_danada_se_rechaza_o_se_lee_como_una_partida_que_el_mundo_admite) {
   mutador m(587);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "guardado/estado.hpp"
-#include "tests/unidad/partidas_de_prueba.hpp"
+#include "tests/partidas_de_prueba.hpp"
 
 namespace {
 
