@@ -760,7 +760,12 @@ bool clic_soldado_tv() { return true; }
 bool clic_soldado_taquilla() { return true; }
 bool clic_soldado_water() { return true; }
 bool clic_gato_wilson() { return true; }
-bool coloco_sardinas_para_wilson() { return true; }
+bool coloco_sardinas_para_wilson() {
+  jugador* gato = busca(id_jugador::gato);
+  if (gato == nullptr || !sigue_abierta()) return false;
+  gato_comiendo(*gato);
+  return true;
+}
 
 bool alumbra_con_linterna(id_vista v) {
   const jugador* a = jugador_activo();

@@ -127,7 +127,7 @@ bool clic_soldado_water();     // stand-in: takes the click, says nothing yet
 bool clic_gato_wilson();       // stand-in: takes the click, says nothing yet
 
 // The open sardine can put down on the pressure plate for the cat; true when it was placed.
-bool coloco_sardinas_para_wilson();  // stand-in: placed at once; the cat does nothing yet
+bool coloco_sardinas_para_wilson();  // stand-in: the cat is at its bowl at once, eating
 
 // The active character stands in view v carrying the lit torch.
 bool alumbra_con_linterna(id_vista v);

@@ -6,6 +6,7 @@
 
 class jugador;
 class articulo;
+class puerta;
 enum class id_articulo : int;
 
 namespace animacion {
@@ -21,6 +22,8 @@ void examino_biberon();                    // stand-in: shows nothing
 bool pago_agua(jugador& j, const articulo& maquina);  // stand-in: completes at once
 void cae_botella_del_dispensador(articulo& agua);     // stand-in: the bottle is there at once
 bool uso_aparato(jugador& j, id_articulo aparato);    // stand-in: completes at once
+// The key turned in the front door's lock, or a grating unscrewed.
+bool uso_herramienta_en_acceso(jugador& j, const puerta& p);  // stand-in: completes at once
 
 // Digging the earth heap away, from its left or right; never einstein.
 bool cavo_tierra(jugador& j, articulo& tierra, bool desde_la_izquierda);  // stand-in: completes at once

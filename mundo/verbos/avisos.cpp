@@ -65,7 +65,7 @@ bool sobre_su_blanco(const mochila::aviso_al_arrastrar& f, mochila& m, const art
     case blanco::articulo: return reglas::toca(a, f.sobre);
     case blanco::pulsador: return reglas::toca_el_pulsador(a);
     case blanco::otro_cordon: return reglas::encuentra_otro_cordon(m, a);
-    case blanco::puerta: return false;  // stand-in: no door to touch yet
+    case blanco::puerta: return reglas::puerta_para(a) != nullptr;
   }
   return false;
 }

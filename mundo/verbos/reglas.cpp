@@ -18,6 +18,7 @@
 #include "mundo/gotas.hpp"
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
+#include "mundo/puertas.hpp"
 #include "mundo/verbos/articulos.hpp"
 #include "secuencias/acciones.hpp"
 
@@ -116,8 +117,16 @@ const mochila::tramo* tramo_de(id_articulo tubo) {
 
 }  // namespace
 
-// stand-in: the pressure plate is not in the world yet, so nothing touches it.
-bool reglas::toca_el_pulsador(const articulo&) { return false; }
+bool reglas::toca_el_pulsador(const articulo& a) {
+  const pulsador* p = de_la_familia(pulsadores::map_pulsadores, id_pulsador::rejas);
+  return p != nullptr && a.sprite->choca(p->sprite);
+}
+
+puerta* reglas::puerta_para(const articulo& herramienta) {
+  for (auto& [id, p] : puertas::map_puertas)
+    if (p->cerrada && p->herramienta == herramienta.id && herramienta.sprite->choca(p->sprite)) return p;
+  return nullptr;
+}
 
 bool reglas::toca(const articulo& a, id_articulo otro) {
   const articulo* o = articulos::busca(otro);
@@ -267,7 +276,44 @@ bool mochila::check_uso_pala() {
 // --- 7. The key and the screwdriver on the doors ------------------------------------------------------------
 
 // stand-in: the doors are not in the world yet; nothing opens with a tool.
-bool mochila::check_uso_llave() { return false; }
+// Where one stands to use a tool on a door, and the side one faces there.
+struct ante_la_puerta {
+  sf::Vector2f punto;
+  vista_sprite lado;
+};
+
+ante_la_puerta donde_usar_herramienta(const puerta& p) {
+  const sf::FloatRect b = p.sprite->sprite.getGlobalBounds();
+  switch (p.id) {
+    case id_puerta::frente: return {{b.left + b.width / 2.f, b.top + b.height + 1.f}, vista_sprite::arriba};
+    case id_puerta::reja_dcha_tunel: return {p.punto_acceso, vista_sprite::derecha};
+    default: {
+      const float abajo = p.id == id_puerta::reja_abajo ? 6.f : 0.f;  // beside the floor grating
+      return {{b.left + b.width + 15.f, p.punto_acceso.y + abajo}, vista_sprite::izquierda};
+    }
+  }
+}
+
+bool mochila::check_uso_llave() {
+  articulo& herramienta = arrastrado_de(*this);
+  if (herramienta.id != A::llave && herramienta.id != A::destornillador) return false;
+  puerta* p = reglas::puerta_para(herramienta);
+  if (p == nullptr) return false;
+  const ante_la_puerta ante = donde_usar_herramienta(*p);
+  p->cruzando = false;
+  apartado aparte(herramienta);
+  const bool usada = activo().acerco_para_interactuar(p->vista, ante.punto, ante.lado) &&
+                     animacion::uso_herramienta_en_acceso(activo(), *p);
+  aparte.vuelve();
+  if (!usada) return false;
+  p->abre(herramienta.id == A::llave);  // the key turns in the lock; the screws make no sound
+  if (puerta* otra = puertas::busca(p->salida)) otra->abre(false);
+  LOGROS_SIN_GUARDAR = true;
+  audio::reproduzco_efecto(audio::sound_logro);
+  mensajes::elimino_mensaje_flotante();
+  meto(herramienta.id);
+  return true;
+}
 
 // --- 8. The wrench on the water valve -------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #pragma once
 
 class articulo;
+class puerta;
 class mochila;
 enum class id_articulo : int;
 enum class id_jugador : int;
@@ -13,6 +14,8 @@ namespace reglas {
 
 // The item touches the pressure plate's picture.
 bool toca_el_pulsador(const articulo& a);
+// The first closed door, in id order, that this tool opens and that its picture touches.
+puerta* puerta_para(const articulo& herramienta);
 // The item's picture touches that item's, pixel by pixel; false when there is no such item.
 bool toca(const articulo& a, id_articulo otro);
 // The dragged lace meets another lace of its backpack in the bottom bar.

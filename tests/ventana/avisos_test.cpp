@@ -61,25 +61,29 @@ class Avisos : public SoltarVentana {
       lleva_a_la_barra(arrastra(m, f.arrastrado), 0);
       return m;
     }
-    const articulo& destino = el(f.sobre);
-    const sf::FloatRect b = destino.sprite->sprite.getGlobalBounds();
+    const sprite_plus& destino = blanco_de(f);
+    const sf::FloatRect b = destino.sprite.getGlobalBounds();
     mochila& m = toma(p.quien, {b.left + b.width / 2.f, b.top + b.height / 2.f}, {f.arrastrado, A::matamoscas});
     articulo& a = arrastra(m, f.arrastrado);
-    lleva_a(a, sobre(a, destino.sprite->sprite));
-    EXPECT_TRUE(a.sprite->choca(destino.sprite));
+    lleva_a(a, sobre(a, destino.sprite));
+    EXPECT_TRUE(a.sprite->choca(&destino));
     return m;
+  }
+  // The picture the row's item is dragged over: an item, the plate, or the first closed door
+  // the dragged tool opens.
+  static const sprite_plus& blanco_de(const mochila::aviso_al_arrastrar& f) {
+    if (f.blanco == blanco::pulsador) return *pulsadores::map_pulsadores.at(id_pulsador::rejas)->sprite;
+    if (f.blanco == blanco::puerta)
+      for (const auto& [id, p] : puertas::map_puertas)
+        if (p->cerrada && p->herramienta == f.arrastrado) return *p->sprite;
+    return *el(f.sobre).sprite;
   }
 };
 
 TEST_F(Avisos, Cada_fila_da_su_aviso_sobre_su_blanco_y_solo_si_se_cumple_su_condicion) {
-  unsigned probadas = 0, pendientes = 0;
+  unsigned probadas = 0;
   for (const mochila::aviso_al_arrastrar& f : mochila::avisos) {
     const std::string fila = "item " + std::to_string(int(f.arrastrado)) + " for hint " + std::to_string(int(f.aviso));
-    // The pressure plate and the doors are not in the world yet.
-    if (f.blanco == blanco::pulsador || f.blanco == blanco::puerta) {
-      ++pendientes;
-      continue;
-    }
     ++probadas;
     const requisito_preparado& r = REQUISITOS.at(f.requisito);
     {
@@ -91,8 +95,7 @@ TEST_F(Avisos, Cada_fila_da_su_aviso_sobre_su_blanco_y_solo_si_se_cumple_su_cond
       EXPECT_NE(sobre_su_blanco(f, p).aviso_de_uso(), f.aviso);
     }
   }
-  EXPECT_EQ(probadas + pendientes, mochila::avisos.size());
-  EXPECT_EQ(pendientes, 3u) << "the key's, the screwdriver's and the open can's";
+  EXPECT_EQ(probadas, mochila::avisos.size());
 }
 
 TEST_F(Avisos, Sin_blanco_no_hay_aviso_y_sobre_la_maquina_de_agua_y_la_recreativa_gana_el_agua) {

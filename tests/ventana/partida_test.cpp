@@ -158,6 +158,18 @@ TEST_F(Partida, Aplicar_deja_cada_cosa_como_dice_la_partida) {
       {"the thirsty guard with his water is on the toilet and door 10 is free",
        [](estado_partida& e) { e.soldado_con_laxante = true; }, [] {},
        [] { return ESCENA.contiene(jugadores::soldado_water) && !puertas::busca(id_puerta::izda_cod)->vigilada; }},
+      {"the cat eating on the plate keeps its four gates open",
+       [](estado_partida& e) { e.gato_en_pulsador = true; }, [] {},
+       [] {
+         return pulsadores::map_pulsadores.at(id_pulsador::rejas)->pulsado &&
+                !puertas::busca(id_puerta::izda_reja_celda_pistacho)->cerrada &&
+                !puertas::busca(id_puerta::izda_reja_sala_observacion)->cerrada && el(A::lata_sardinas_abierta).hecho;
+       }},
+      {"the cat at rest leaves the gates shut", [](estado_partida&) {}, [] {},
+       [] {
+         return !pulsadores::map_pulsadores.at(id_pulsador::rejas)->pulsado &&
+                puertas::busca(id_puerta::izda_reja_celda_pistacho)->cerrada;
+       }},
       {"melonia in control: her backpack is the one in the bar",
        [](estado_partida& e) { e.jugador_activo = J::melonia; }, [] {},
        [] {

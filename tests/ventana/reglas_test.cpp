@@ -327,3 +327,84 @@ TEST_F(ArmarioLleno, Soltar_sobre_quien_esta_ante_el_no_se_toma_por_un_cambio) {
 }
 
 }  // namespace
+
+// --- Tools on doors, the sardines on the plate ---------------------------------------------------------
+
+namespace {
+
+struct caso_herramienta {
+  const char* que;
+  A herramienta;
+  id_puerta puerta;
+  sf::Vector2f desde;    // where the character stands when the tool is dropped
+  sf::Vector2f llega;    // where it uses the tool
+  bool suena_la_puerta;  // the key turns in the lock; the screws make no sound
+};
+
+const caso_herramienta HERRAMIENTAS[] = {
+    {"the key on the front door", A::llave, id_puerta::frente, {400.f, 1150.f}, {323.f, 1126.f}, true},
+    {"the screwdriver on the floor grating", A::destornillador, id_puerta::reja_abajo, {900.f, 550.f},
+     {832.f, 558.f}, false},
+    {"the screwdriver on the tunnel's grating", A::destornillador, id_puerta::reja_dcha_tunel, {850.f, 736.f},
+     {933.f, 736.f}, false},
+};
+
+}  // namespace
+
+TEST_F(Reglas, La_llave_y_el_destornillador_abren_su_puerta_y_la_de_enfrente_y_vuelven_a_la_mochila) {
+  for (const caso_herramienta& c : HERRAMIENTAS) {
+    SCOPED_TRACE(c.que);
+    mundo_nuevo();
+    puerta& p = *puertas::busca(c.puerta);
+    puerta& otra = *puertas::busca(p.salida);
+    p.cruzando = true;
+    mochila& m = toma(J::einstein, c.desde, {c.herramienta, A::matamoscas});
+    articulo& a = arrastra(m, c.herramienta);
+    lleva_a(a, sobre(a, p.sprite->sprite));
+    EXPECT_EQ(m.aviso_de_uso(), c.herramienta == A::llave ? M::abrir_con_llave : M::desatornillar_rejilla);
+    LOGROS_SIN_GUARDAR = false;
+    suelta(m);
+    EXPECT_FALSE(p.cerrada || otra.cerrada) << "both sides open";
+    EXPECT_FALSE(p.cruzando) << "using the tool is not crossing";
+    EXPECT_EQ(quien(J::einstein).sprite->get_posicion(), c.llega);
+    EXPECT_EQ(m.get_items(), (std::vector{A::matamoscas, c.herramienta})) << "the tool goes back, at the end";
+    EXPECT_TRUE(el(c.herramienta).sprite->visible);
+    EXPECT_TRUE(LOGROS_SIN_GUARDAR);
+    EXPECT_TRUE(sono(audio::sound_logro));
+    EXPECT_EQ(veces(audio::sonido_puerta), c.suena_la_puerta ? 1 : 0);
+    EXPECT_TRUE(vistos.empty());
+  }
+}
+
+TEST_F(Reglas, Cortada_la_caminata_la_puerta_sigue_cerrada_y_la_herramienta_vuelve) {
+  const caso_herramienta& c = HERRAMIENTAS[0];
+  LOGROS_SIN_GUARDAR = true;  // the close stays pending and the window open
+  puerta& p = *puertas::busca(c.puerta);
+  mochila& m = toma(J::einstein, c.desde, {c.herramienta, A::matamoscas});
+  articulo& a = arrastra(m, c.herramienta);
+  lleva_a(a, sobre(a, p.sprite->sprite));
+  cierra_si = [] { return true; };
+  suelta(m);
+  EXPECT_TRUE(p.cerrada && puertas::busca(p.salida)->cerrada);
+  EXPECT_EQ(m.get_items(), (std::vector{A::matamoscas, c.herramienta}));
+  EXPECT_TRUE(el(c.herramienta).sprite->visible);
+  SALIDA_SOLICITADA = false;
+}
+
+TEST_F(Reglas, La_lata_abierta_en_el_pulsador_es_para_el_gato_que_lo_mantiene_pulsado) {
+  pulsador& plato = *pulsadores::map_pulsadores.at(id_pulsador::rejas);
+  mochila& m = toma(J::pistacho, {1700.f, 742.f}, {A::lata_sardinas_abierta, A::matamoscas});
+  articulo& lata = arrastra(m, A::lata_sardinas_abierta);
+  lleva_a(lata, sobre(lata, plato.sprite->sprite));
+  EXPECT_EQ(m.aviso_de_uso(), M::colocar_sardinas);
+  suelta(m);
+  EXPECT_TRUE(lata.hecho && !lata.visible && !ESCENA.contiene(&lata)) << "the can is the cat's now";
+  EXPECT_EQ(m.get_items(), std::vector{A::matamoscas});
+  EXPECT_TRUE(sono(audio::sound_logro));
+  plato.check_pulsaciones();
+  plato.check_apertura_puerta(false);
+  EXPECT_TRUE(plato.pulsado) << "the eating cat stands on the plate";
+  for (id_puerta g : {id_puerta::izda_reja_celda_pistacho, id_puerta::dcha_reja_celda_pistacho,
+                      id_puerta::dcha_reja_sala_moscas, id_puerta::izda_reja_sala_observacion})
+    EXPECT_FALSE(puertas::busca(g)->cerrada) << "gate " << int(g);
+}

@@ -21,6 +21,7 @@
 #include "mundo/gotas.hpp"
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
+#include "mundo/puertas.hpp"
 #include "persona_de_prueba.hpp"
 #include "ventana_comun.hpp"
 
@@ -40,6 +41,8 @@ class SoltarVentana : public con_mensajes, protected persona_de_prueba {
     vistas::creo();
     contenedores::creo();
     articulos::creo();
+    pulsadores::creo();
+    puertas::creo();
     jugadores::creo();
     armarios::creo();
     mochilas::creo();
