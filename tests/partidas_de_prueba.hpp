@@ -11,11 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "guardado/formato.hpp"
-
-// A record shows on a failure as the file it would be.
-inline void PrintTo(const estado_partida& e, std::ostream* os) { *os << '\n' << formato::escribo(e); }
-
 // Everyone where the world puts them, every fly alive, the cupboard shut on the DVD and the
 // battery, and the doors that stand open at the start.
 inline const std::string PARTIDA_INICIAL = R"(brol587_v2

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "guardado/estado.hpp"
+#include "tests/imprime_partida.hpp"
 #include "tests/partidas_de_prueba.hpp"
 
 namespace {

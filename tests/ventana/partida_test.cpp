@@ -21,6 +21,7 @@
 #include "mundo/mochilas.hpp"
 #include "mundo/puertas.hpp"
 #include "tests/con_paquete.hpp"
+#include "tests/imprime_partida.hpp"
 #include "tests/partidas_de_prueba.hpp"
 #include "ventana_comun.hpp"
 

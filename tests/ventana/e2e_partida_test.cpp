@@ -1,0 +1,264 @@
+// The built game, saved and continued through X like a player would. It starts from a save
+// written by hand: einstein outside near the front door with the key he found under the stone.
+// He uses the key on the door, goes through into the stairwell and quits saving; the next start
+// continues there; a save cut in half is refused and a new game starts. Every screenshot is
+// kept in the test's folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <X11/Xlib.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/partidas_de_prueba.hpp"
+#include "x11_prueba.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int E = 3;                      // the window shows the picture three times larger
+constexpr unsigned ANCHO = 320, ALTO = 200;
+constexpr int INTENTOS = 1200;            // a watchdog of about a minute, not a measure
+const sf::Color RAYA(212, 208, 196);      // the light stripes of einstein's suit
+
+// The picture pixel (x, y) of a screenshot.
+sf::Color en(const sf::Image& img, int x, int y) {
+  const unsigned escala = img.getSize().x / ANCHO;
+  return img.getPixel(unsigned(x) * escala + escala / 2, unsigned(y) * escala + escala / 2);
+}
+
+int distancia(const sf::Color& a, const sf::Color& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// The middle x of einstein's stripes in the ground band of the picture, between two columns
+// (the stairwell's lit steps have that colour too), if he is there.
+std::optional<float> einstein_x(const sf::Image& img, int desde = 0, int hasta = int(ANCHO)) {
+  int izq = int(ANCHO), der = -1, cuenta = 0;
+  for (int y = 100; y < 176; ++y)
+    for (int x = desde; x < hasta; ++x)
+      if (distancia(en(img, x, y), RAYA) <= 6) {
+        ++cuenta;
+        izq = std::min(izq, x);
+        der = std::max(der, x);
+      }
+  if (cuenta < 20) return std::nullopt;
+  return float(izq + der + 1) / 2.f;
+}
+
+bool iguales(const sf::Image& a, const sf::Image& b) {
+  return a.getSize() == b.getSize() &&
+         std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
+}
+
+// Where the yes button of a question stands, in picture pixels: the question's layout from the
+// size of its picture as the game was packed.
+sf::Vector2i boton_si(const std::string& imagen) {
+  sf::Image pregunta;
+  EXPECT_TRUE(pregunta.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + imagen + ".png")) << imagen;
+  const float alto_pregunta = float(pregunta.getSize().y), alto_boton = 12.f, ancho_fila = 13.f + 16.f + 15.f;
+  const float arriba = std::floor(100.f - (alto_pregunta + 8.f + alto_boton) / 2.f);
+  return {int(std::floor(160.f - ancho_fila / 2.f)) + 6, int(arriba + alto_pregunta + 8.f) + 6};
+}
+
+// The hand-written save: the start, with the stone moved, the key in einstein's first slot
+// and einstein at (360, 1160), near the front door.
+std::string partida_con_la_llave() {
+  std::string t = cambia(PARTIDA_INICIAL, "einstein", 1, "360 1160");
+  t = cambia(t, "piedra_movida", 1, "1");
+  return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {"1"});
+}
+
+// Outside, the camera keeps einstein in the middle: picture x = world x - (his x - 160), and
+// picture y = world y - 1000. A point of the front door's upper part, above his head when he
+// stands before it, and one in its middle.
+sf::Vector2i en_la_imagen(sf::Vector2f mundo, float x_einstein) {
+  return {int(mundo.x - (x_einstein - 160.f)), int(mundo.y - 1000.f)};
+}
+const sf::Vector2f PUERTA_ARRIBA{318.f, 1068.f};
+const sf::Vector2f PUERTA_MEDIO{323.f, 1096.f};
+const sf::Vector2i HUECO_0(4 + 7, 180 + 7);  // the bar's first slot
+
+// In the stairwell the camera stands against the right wall: he is at picture x 289, right
+// of the steps.
+constexpr float EN_LA_ESCALERA = 2209.f - 1920.f;
+std::optional<float> einstein_en_la_escalera(const sf::Image& img) { return einstein_x(img, 250, int(ANCHO)); }
+
+// The doors listed open in a save's text.
+std::vector<int> puertas_abiertas(const std::string& texto) {
+  std::istringstream in(texto.substr(texto.find("puertas_abiertas:") + 17));
+  int n = 0;
+  in >> n;
+  std::vector<int> ids(std::size_t(std::max(n, 0)));
+  for (int& id : ids) in >> id;
+  return ids;
+}
+
+class Partida : public con_carpeta {
+ protected:
+  void SetUp() override {
+    con_carpeta::SetUp();
+    fs::create_directories(carpeta / "datos" / "brol587");
+  }
+  fs::path archivo_partida() const { return carpeta / "datos" / "brol587" / "partida.save"; }
+  std::string lee_partida() const {
+    std::ifstream in(archivo_partida());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void escribe_partida(const std::string& texto) const { std::ofstream(archivo_partida()) << texto; }
+
+  void arranca() {
+    juego.emplace(RUTA_JUEGO, carpeta, entorno());
+    ventana = juego->espera_ventana("brol587", ANCHO * E, ALTO * E);
+  }
+  void cierra_y_espera(int estado = 0) {
+    EXPECT_EQ(juego->espera_fin(), std::optional<int>(estado));
+    EXPECT_EQ(juego->errores(), "");
+    juego.reset();
+  }
+  void clic(sf::Vector2i p) { juego->clic(ventana, p.x * E + 1, p.y * E + 1); }
+
+  // Screenshots until the condition holds; the last one is kept under this name.
+  sf::Image espera(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
+    sf::Image img;
+    for (int i = 0; i < INTENTOS; ++i) {
+      img = juego->captura(ventana);
+      if (hecho(img)) break;
+      usleep(50 * 1000);
+    }
+    img.saveToFile((carpeta / (nombre + ".png")).string());
+    return img;
+  }
+  // Until two screenshots in a row are the same and the condition holds.
+  sf::Image espera_quieto(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
+    std::optional<sf::Image> antes;
+    return espera(nombre, [&](const sf::Image& img) {
+      const bool quieto = antes && iguales(*antes, img);
+      antes = img;
+      return quieto && hecho(img);
+    });
+  }
+  // Once the question is up over the dimmed scene, a click on its left button: yes.
+  void contesta_si(const std::string& nombre, const std::string& imagen, const std::function<bool(const sf::Image&)>& arriba) {
+    espera_quieto(nombre, arriba);
+    const sf::Vector2i si = boton_si(imagen);
+    juego->mueve_raton(ventana, si.x * E + 1, si.y * E + 1);
+    clic(si);
+  }
+  // The question whether to continue is the first thing the game draws.
+  static bool algo_dibujado(const sf::Image& img) {
+    for (int y = 0; y < int(ALTO); y += 4)
+      for (int x = 0; x < int(ANCHO); x += 4)
+        if (en(img, x, y) != sf::Color::Black) return true;
+    return false;
+  }
+
+  std::optional<juego_en_marcha> juego;
+  Window ventana = 0;
+};
+
+TEST_F(Partida, Einstein_abre_la_puerta_con_la_llave_sale_guardando_y_la_partida_sigue_donde_estaba) {
+  escribe_partida(partida_con_la_llave());
+  arranca();
+  ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
+
+  // Continue the saved game: einstein stands near the closed door, the key in the bar.
+  contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
+  const sf::Image cargada = espera_quieto("cargada", [](const sf::Image& img) {
+    const auto x = einstein_x(img);
+    return x && std::abs(*x - 160.f) <= 4.f;
+  });
+  const sf::Vector2i arriba_antes = en_la_imagen(PUERTA_ARRIBA, 360.f);
+  const sf::Color puerta_cerrada = en(cargada, arriba_antes.x, arriba_antes.y);
+  ASSERT_GT(puerta_cerrada.r, 60) << "the shut door is wood";
+
+  // The key dragged from the bar onto the door: he walks before it, unlocks it and it opens,
+  // the camera on him again.
+  const sf::Vector2i medio = en_la_imagen(PUERTA_MEDIO, 360.f);
+  juego->arrastra(ventana, HUECO_0.x * E + 1, HUECO_0.y * E + 1, medio.x * E + 1, medio.y * E + 1);
+  const sf::Vector2i arriba = en_la_imagen(PUERTA_ARRIBA, 323.f);
+  const sf::Image abierta = espera_quieto("puerta_abierta", [&](const sf::Image& img) {
+    return distancia(en(img, arriba.x, arriba.y), puerta_cerrada) > 60;
+  });
+  const sf::Color hueco = en(abierta, arriba.x, arriba.y);
+  EXPECT_LT(int(hueco.r) + hueco.g + hueco.b, 150) << "the doorway is dark once the door is open";
+  ASSERT_TRUE(einstein_x(abierta));
+  EXPECT_NEAR(*einstein_x(abierta), 160.f, 4.f) << "he stands before the lock, the camera on him";
+
+  // A click on the open door: he walks through into the stairwell, beside its bottom door.
+  clic(arriba);
+  const sf::Image escalera = espera_quieto("hueco_de_escalera", [](const sf::Image& img) {
+    const auto x = einstein_en_la_escalera(img);
+    return x && std::abs(*x - EN_LA_ESCALERA) <= 4.f;
+  });
+  ASSERT_TRUE(einstein_en_la_escalera(escalera)) << "einstein should stand in the stairwell";
+  EXPECT_NEAR(*einstein_en_la_escalera(escalera), EN_LA_ESCALERA, 4.f);
+
+  // Closing asks whether to save; yes saves, says so, and the game ends.
+  juego->pide_cierre(ventana);
+  contesta_si("pregunta_guardar", "msj_guardar_al_salir", [&](const sf::Image& img) { return !iguales(img, escalera); });
+  espera_quieto("partida_guardada", [&](const sf::Image& img) { return !iguales(img, escalera); });
+  clic({160, 100});
+  cierra_y_espera();
+  const std::string texto = lee_partida();
+  EXPECT_NE(texto.find("einstein\n2209 969\n22\n"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("piedra_movida\n1\n"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("items_einstein: 1\n1\n"), std::string::npos) << "the key went back into the backpack";
+  const std::vector<int> abiertas = puertas_abiertas(texto);
+  EXPECT_NE(std::find(abiertas.begin(), abiertas.end(), 21), abiertas.end()) << "the front door is open:\n" << texto;
+  EXPECT_NE(std::find(abiertas.begin(), abiertas.end(), 32), abiertas.end()) << "and its other side";
+
+  // The next start continues in the stairwell, where he stood.
+  arranca();
+  ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
+  contesta_si("otra_vez_continuar", "msj_continuar_partida", algo_dibujado);
+  const sf::Image sigue = espera_quieto("sigue_en_la_escalera", [](const sf::Image& img) {
+    const auto x = einstein_en_la_escalera(img);
+    return x && std::abs(*x - EN_LA_ESCALERA) <= 4.f;
+  });
+  ASSERT_TRUE(einstein_en_la_escalera(sigue));
+  EXPECT_NEAR(*einstein_en_la_escalera(sigue), EN_LA_ESCALERA, 4.f);
+  juego->pide_cierre(ventana);  // nothing new to save: it closes at once
+  cierra_y_espera();
+  EXPECT_EQ(lee_partida(), texto);
+}
+
+TEST_F(Partida, Una_partida_cortada_por_la_mitad_se_rechaza_y_empieza_una_nueva) {
+  const std::string entera = partida_con_la_llave();
+  escribe_partida(entera.substr(0, entera.size() / 2));
+  arranca();
+  ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
+  contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
+
+  // The refusal fills the screen until a click; then a new game, einstein at the start.
+  const sf::Image rechazo = espera_quieto("no_se_pudo_cargar", [](const sf::Image&) { return true; });
+  clic({160, 100});
+  const sf::Image nueva = espera_quieto("partida_nueva", [&](const sf::Image& img) {
+    const auto x = einstein_x(img);
+    return !iguales(img, rechazo) && x && std::abs(*x - 286.f) <= 4.f;
+  });
+  ASSERT_TRUE(einstein_x(nueva)) << "einstein should stand outside, where the game starts";
+  EXPECT_NEAR(*einstein_x(nueva), 286.f, 4.f);
+  int oro = 0;  // the key's gold in the first slot
+  for (int y = 180; y < 196; ++y)
+    for (int x = 4; x < 20; ++x) oro += en(nueva, x, y).r > 170 && en(nueva, x, y).g > 140 && en(nueva, x, y).b < 110;
+  EXPECT_LT(oro, 6) << "the new game's backpack is empty";
+  juego->pide_cierre(ventana);
+  cierra_y_espera();
+  EXPECT_EQ(lee_partida(), entera.substr(0, entera.size() / 2)) << "nothing was saved over it";
+}
+
+}  // namespace
