@@ -16,48 +16,9 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include "x11_prueba.hpp"
+#include "e2e_comun.hpp"
 
 namespace {
-
-constexpr unsigned ANCHO = 320, ALTO = 200;  // the picture, whatever the window's scale
-const sf::Color RAYA(212, 208, 196);          // the light stripes of einstein's suit
-constexpr int INTENTOS = 1200;                // a watchdog of about a minute, not a measure
-
-// Where einstein's stripes are in a screenshot, in picture pixels; only the ground band is
-// searched, where nothing else has that colour.
-std::optional<sf::IntRect> busca_einstein(const sf::Image& img) {
-  const unsigned escala = img.getSize().x / ANCHO;
-  int izq = int(ANCHO), der = -1, arr = int(ALTO), aba = -1, cuenta = 0;
-  for (unsigned y = 100; y < 176; ++y)
-    for (unsigned x = 0; x < ANCHO; ++x) {
-      const sf::Color c = img.getPixel(x * escala + escala / 2, y * escala + escala / 2);
-      if (std::abs(c.r - RAYA.r) + std::abs(c.g - RAYA.g) + std::abs(c.b - RAYA.b) > 6) continue;
-      ++cuenta;
-      izq = std::min(izq, int(x));
-      der = std::max(der, int(x));
-      arr = std::min(arr, int(y));
-      aba = std::max(aba, int(y));
-    }
-  if (cuenta < 20) return std::nullopt;
-  return sf::IntRect(izq, arr, der - izq + 1, aba - arr + 1);
-}
-
-// The key's gold; nothing else of the exterior or the bar is that yellow.
-bool es_oro(const sf::Color& c) { return c.r > 170 && c.g > 140 && c.b < 110; }
-
-// The picture pixels of gold inside a rectangle of the picture.
-std::vector<sf::Vector2i> oro_en(const sf::Image& img, const sf::IntRect& zona) {
-  const unsigned escala = img.getSize().x / ANCHO;
-  std::vector<sf::Vector2i> puntos;
-  for (int y = zona.top; y < zona.top + zona.height; ++y)
-    for (int x = zona.left; x < zona.left + zona.width; ++x)
-      if (es_oro(img.getPixel(unsigned(x) * escala + escala / 2, unsigned(y) * escala + escala / 2)))
-        puntos.push_back({x, y});
-  return puntos;
-}
-
-float centro_x(const sf::IntRect& r) { return float(r.left) + float(r.width) / 2.f; }
 
 // How many picture pixels of the sky band (rows 0 to 49) differ between two screenshots.
 int cambios_en_el_cielo(const sf::Image& a, const sf::Image& b) {
@@ -71,40 +32,12 @@ int cambios_en_el_cielo(const sf::Image& a, const sf::Image& b) {
   return n;
 }
 
-bool iguales(const sf::Image& a, const sf::Image& b) {
-  return a.getSize() == b.getSize() &&
-         std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
-}
-
-class Jugar : public con_carpeta {
+class Jugar : public con_juego {
  protected:
   void SetUp() override {
-    con_carpeta::SetUp();
-    juego.emplace(RUTA_JUEGO, carpeta, entorno());
-    ventana = juego->espera_ventana("brol587", 960, 600);
+    con_juego::SetUp();
+    arranca();
   }
-  // Screenshots until the condition holds; the last one is kept under this name.
-  sf::Image espera(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
-    sf::Image img;
-    for (int i = 0; i < INTENTOS; ++i) {
-      img = juego->captura(ventana);
-      if (hecho(img)) break;
-      usleep(50 * 1000);
-    }
-    img.saveToFile((carpeta / (nombre + ".png")).string());
-    return img;
-  }
-  // Screenshots until two in a row are the same: nothing moves any more.
-  sf::Image espera_quieto(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
-    std::optional<sf::Image> antes;
-    return espera(nombre, [&](const sf::Image& img) {
-      const bool quieto = antes && iguales(*antes, img);
-      antes = img;
-      return quieto && hecho(img);
-    });
-  }
-  std::optional<juego_en_marcha> juego;
-  Window ventana = 0;
 };
 
 TEST_F(Jugar, Einstein_anda_por_el_exterior_con_un_clic_y_con_las_flechas_y_la_camara_le_sigue) {
@@ -154,7 +87,7 @@ TEST_F(Jugar, Einstein_anda_por_el_exterior_con_un_clic_y_con_las_flechas_y_la_c
 // stone aside, click the key, read its comment, answer yes, and find it in the bar's first slot.
 TEST_F(Jugar, Einstein_aparta_la_piedra_coge_la_llave_y_la_ve_en_su_mochila) {
   ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
-  const int e = 3;  // the window shows the picture three times larger
+  const int e = ESCALA;
   espera("inicio", [](const sf::Image& img) { return busca_einstein(img).has_value(); });
 
   // The camera reaches the view's left edge (x 0 of the world) once he is left of its middle;
@@ -185,12 +118,8 @@ TEST_F(Jugar, Einstein_aparta_la_piedra_coge_la_llave_y_la_ve_en_su_mochila) {
 
   // The question over the dimmed scene: the yes button is the left one under the message,
   // laid out from the sizes of the pictures the game was packed with.
-  sf::Image pregunta_img, si_img;
-  ASSERT_TRUE(pregunta_img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) +
-                                        "/texturas/msj_comentario_confirmar_recogida.png"));
-  const float alto_pregunta = float(pregunta_img.getSize().y), alto_boton = 12.f, ancho_fila = 13.f + 16.f + 15.f;
-  const float arriba = std::floor(100.f - (alto_pregunta + 8.f + alto_boton) / 2.f);
-  const int si_x = int(std::floor(160.f - ancho_fila / 2.f)) + 6, si_y = int(arriba + alto_pregunta + 8.f) + 6;
+  const sf::Vector2i si = boton_si("msj_comentario_confirmar_recogida");
+  const int si_x = si.x, si_y = si.y;
   const sf::Image pregunta =
       espera_quieto("pregunta", [&](const sf::Image& img) { return !iguales(img, comentario); });
   juego->mueve_raton(ventana, si_x * e + 1, si_y * e + 1);

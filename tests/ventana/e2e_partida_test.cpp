@@ -9,67 +9,29 @@
 #include <X11/Xlib.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e_comun.hpp"
 #include "tests/partidas_de_prueba.hpp"
-#include "x11_prueba.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int E = 3;                      // the window shows the picture three times larger
-constexpr unsigned ANCHO = 320, ALTO = 200;
-constexpr int INTENTOS = 1200;            // a watchdog of about a minute, not a measure
-const sf::Color RAYA(212, 208, 196);      // the light stripes of einstein's suit
+constexpr int E = ESCALA;
 
-// The picture pixel (x, y) of a screenshot.
-sf::Color en(const sf::Image& img, int x, int y) {
-  const unsigned escala = img.getSize().x / ANCHO;
-  return img.getPixel(unsigned(x) * escala + escala / 2, unsigned(y) * escala + escala / 2);
-}
-
-int distancia(const sf::Color& a, const sf::Color& b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
-// The middle x of einstein's stripes in the ground band of the picture, between two columns
-// (the stairwell's lit steps have that colour too), if he is there.
 std::optional<float> einstein_x(const sf::Image& img, int desde = 0, int hasta = int(ANCHO)) {
-  int izq = int(ANCHO), der = -1, cuenta = 0;
-  for (int y = 100; y < 176; ++y)
-    for (int x = desde; x < hasta; ++x)
-      if (distancia(en(img, x, y), RAYA) <= 6) {
-        ++cuenta;
-        izq = std::min(izq, x);
-        der = std::max(der, x);
-      }
-  if (cuenta < 20) return std::nullopt;
-  return float(izq + der + 1) / 2.f;
-}
-
-bool iguales(const sf::Image& a, const sf::Image& b) {
-  return a.getSize() == b.getSize() &&
-         std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
-}
-
-// Where the yes button of a question stands, in picture pixels: the question's layout from the
-// size of its picture as the game was packed.
-sf::Vector2i boton_si(const std::string& imagen) {
-  sf::Image pregunta;
-  EXPECT_TRUE(pregunta.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + imagen + ".png")) << imagen;
-  const float alto_pregunta = float(pregunta.getSize().y), alto_boton = 12.f, ancho_fila = 13.f + 16.f + 15.f;
-  const float arriba = std::floor(100.f - (alto_pregunta + 8.f + alto_boton) / 2.f);
-  return {int(std::floor(160.f - ancho_fila / 2.f)) + 6, int(arriba + alto_pregunta + 8.f) + 6};
+  const auto r = busca_einstein(img, desde, hasta);
+  return r ? std::optional<float>(centro_x(*r)) : std::nullopt;
 }
 
 // The hand-written save: the start, with the stone moved, the key in einstein's first slot
@@ -105,10 +67,10 @@ std::vector<int> puertas_abiertas(const std::string& texto) {
   return ids;
 }
 
-class Partida : public con_carpeta {
+class Partida : public con_juego {
  protected:
   void SetUp() override {
-    con_carpeta::SetUp();
+    con_juego::SetUp();
     fs::create_directories(carpeta / "datos" / "brol587");
   }
   fs::path archivo_partida() const { return carpeta / "datos" / "brol587" / "partida.save"; }
@@ -119,37 +81,10 @@ class Partida : public con_carpeta {
     return s.str();
   }
   void escribe_partida(const std::string& texto) const { std::ofstream(archivo_partida()) << texto; }
-
-  void arranca() {
-    juego.emplace(RUTA_JUEGO, carpeta, entorno());
-    ventana = juego->espera_ventana("brol587", ANCHO * E, ALTO * E);
-  }
-  void cierra_y_espera(int estado = 0) {
-    EXPECT_EQ(juego->espera_fin(), std::optional<int>(estado));
+  void cierra_y_espera() {
+    EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
     EXPECT_EQ(juego->errores(), "");
     juego.reset();
-  }
-  void clic(sf::Vector2i p) { juego->clic(ventana, p.x * E + 1, p.y * E + 1); }
-
-  // Screenshots until the condition holds; the last one is kept under this name.
-  sf::Image espera(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
-    sf::Image img;
-    for (int i = 0; i < INTENTOS; ++i) {
-      img = juego->captura(ventana);
-      if (hecho(img)) break;
-      usleep(50 * 1000);
-    }
-    img.saveToFile((carpeta / (nombre + ".png")).string());
-    return img;
-  }
-  // Until two screenshots in a row are the same and the condition holds.
-  sf::Image espera_quieto(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
-    std::optional<sf::Image> antes;
-    return espera(nombre, [&](const sf::Image& img) {
-      const bool quieto = antes && iguales(*antes, img);
-      antes = img;
-      return quieto && hecho(img);
-    });
   }
   // Once the question is up over the dimmed scene, a click on its left button: yes.
   void contesta_si(const std::string& nombre, const std::string& imagen, const std::function<bool(const sf::Image&)>& arriba) {
@@ -165,9 +100,6 @@ class Partida : public con_carpeta {
         if (en(img, x, y) != sf::Color::Black) return true;
     return false;
   }
-
-  std::optional<juego_en_marcha> juego;
-  Window ventana = 0;
 };
 
 TEST_F(Partida, Einstein_abre_la_puerta_con_la_llave_sale_guardando_y_la_partida_sigue_donde_estaba) {
@@ -252,10 +184,7 @@ TEST_F(Partida, Una_partida_cortada_por_la_mitad_se_rechaza_y_empieza_una_nueva)
   });
   ASSERT_TRUE(einstein_x(nueva)) << "einstein should stand outside, where the game starts";
   EXPECT_NEAR(*einstein_x(nueva), 286.f, 4.f);
-  int oro = 0;  // the key's gold in the first slot
-  for (int y = 180; y < 196; ++y)
-    for (int x = 4; x < 20; ++x) oro += en(nueva, x, y).r > 170 && en(nueva, x, y).g > 140 && en(nueva, x, y).b < 110;
-  EXPECT_LT(oro, 6) << "the new game's backpack is empty";
+  EXPECT_LT(oro_en(nueva, {4, 180, 16, 16}).size(), 6u) << "the new game's backpack is empty: no key in the first slot";
   juego->pide_cierre(ventana);
   cierra_y_espera();
   EXPECT_EQ(lee_partida(), entera.substr(0, entera.size() / 2)) << "nothing was saved over it";

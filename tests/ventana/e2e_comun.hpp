@@ -1,0 +1,114 @@
+// What the tests of the built game share: reading a screenshot in picture pixels, finding
+// einstein in it, and waiting on screenshots until the game shows what is expected.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "x11_prueba.hpp"
+
+inline constexpr unsigned ANCHO = 320, ALTO = 200;  // the picture, whatever the window's scale
+inline constexpr int ESCALA = 3;                     // the window shows it three times larger
+inline constexpr int INTENTOS = 1200;                // a watchdog of about a minute, not a measure
+inline const sf::Color RAYA(212, 208, 196);          // the light stripes of einstein's suit
+
+// The picture pixel (x, y) of a screenshot.
+inline sf::Color en(const sf::Image& img, int x, int y) {
+  const unsigned escala = img.getSize().x / ANCHO;
+  return img.getPixel(unsigned(x) * escala + escala / 2, unsigned(y) * escala + escala / 2);
+}
+
+inline int distancia(const sf::Color& a, const sf::Color& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+inline bool iguales(const sf::Image& a, const sf::Image& b) {
+  return a.getSize() == b.getSize() &&
+         std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
+}
+
+// Where einstein's stripes are, in picture pixels. Only the ground band is searched, between
+// two columns, where nothing else has that colour (the stairwell's lit steps do).
+inline std::optional<sf::IntRect> busca_einstein(const sf::Image& img, int desde = 0, int hasta = int(ANCHO)) {
+  int izq = int(ANCHO), der = -1, arr = int(ALTO), aba = -1, cuenta = 0;
+  for (int y = 100; y < 176; ++y)
+    for (int x = desde; x < hasta; ++x) {
+      if (distancia(en(img, x, y), RAYA) > 6) continue;
+      ++cuenta;
+      izq = std::min(izq, x);
+      der = std::max(der, x);
+      arr = std::min(arr, y);
+      aba = std::max(aba, y);
+    }
+  if (cuenta < 20) return std::nullopt;
+  return sf::IntRect(izq, arr, der - izq + 1, aba - arr + 1);
+}
+
+// The key's gold; nothing else of the exterior or the bar is that yellow.
+inline bool es_oro(const sf::Color& c) { return c.r > 170 && c.g > 140 && c.b < 110; }
+
+// The picture pixels of gold inside a rectangle of the picture.
+inline std::vector<sf::Vector2i> oro_en(const sf::Image& img, const sf::IntRect& zona) {
+  std::vector<sf::Vector2i> puntos;
+  for (int y = zona.top; y < zona.top + zona.height; ++y)
+    for (int x = zona.left; x < zona.left + zona.width; ++x)
+      if (es_oro(en(img, x, y))) puntos.push_back({x, y});
+  return puntos;
+}
+
+// Where the yes button of a question stands, in picture pixels: the question's layout from the
+// size of its picture as the game was packed.
+inline sf::Vector2i boton_si(const std::string& imagen) {
+  sf::Image pregunta;
+  EXPECT_TRUE(pregunta.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + imagen + ".png")) << imagen;
+  const float alto_pregunta = float(pregunta.getSize().y), alto_boton = 12.f, ancho_fila = 13.f + 16.f + 15.f;
+  const float arriba = std::floor(100.f - (alto_pregunta + 8.f + alto_boton) / 2.f);
+  return {int(std::floor(160.f - ancho_fila / 2.f)) + 6, int(arriba + alto_pregunta + 8.f) + 6};
+}
+
+inline float centro_x(const sf::IntRect& r) { return float(r.left) + float(r.width) / 2.f; }
+
+// A test that starts the built game, keeping its saves and screenshots in its own folder.
+class con_juego : public con_carpeta {
+ protected:
+  void arranca() {
+    juego.emplace(RUTA_JUEGO, carpeta, entorno());
+    ventana = juego->espera_ventana("brol587", ANCHO * ESCALA, ALTO * ESCALA);
+  }
+  // A click on a picture pixel.
+  void clic(sf::Vector2i p) { juego->clic(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1); }
+
+  // Screenshots until the condition holds; the last one is kept under this name.
+  sf::Image espera(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
+    sf::Image img;
+    for (int i = 0; i < INTENTOS; ++i) {
+      img = juego->captura(ventana);
+      if (hecho(img)) break;
+      usleep(50 * 1000);
+    }
+    img.saveToFile((carpeta / (nombre + ".png")).string());
+    return img;
+  }
+  // Screenshots until two in a row are the same, nothing moving any more, and the condition holds.
+  sf::Image espera_quieto(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
+    std::optional<sf::Image> antes;
+    return espera(nombre, [&](const sf::Image& img) {
+      const bool quieto = antes && iguales(*antes, img);
+      antes = img;
+      return quieto && hecho(img);
+    });
+  }
+
+  std::optional<juego_en_marcha> juego;
+  Window ventana = 0;
+};
