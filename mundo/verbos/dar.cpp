@@ -328,13 +328,13 @@ void escena_del_vater() {
   audio::actualizo_vater(true);
   RELOJ.restart();
   float pasado = 0.f;
-  while (pasado < SEGUNDOS_EN_EL_VATER && animacion::pasos::sigue()) {
-    DELTA_TIME = paso_del_vater();
-    pasado += DELTA_TIME;
-    ESCENA.run();
-    audio::actualizo_vater(true);
-    ESCENA.dibuja();
-  }
+  animacion::pasos::hasta([&pasado] { return pasado >= SEGUNDOS_EN_EL_VATER; },
+                          [&pasado] {
+                            DELTA_TIME = paso_del_vater();
+                            pasado += DELTA_TIME;
+                            ESCENA.run();
+                            audio::actualizo_vater(true);
+                          });
   audio::actualizo_vater(false);
 }
 

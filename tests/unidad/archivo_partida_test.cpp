@@ -15,7 +15,7 @@
 
 #include "guardado/archivo.hpp"
 #include "guardado/formato.hpp"
-#include "tests/unidad/carpeta_temporal.hpp"
+#include "tests/carpeta_temporal.hpp"
 #include "tests/imprime_partida.hpp"
 #include "tests/partidas_de_prueba.hpp"
 

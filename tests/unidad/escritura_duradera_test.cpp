@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "motor/plataforma.hpp"
-#include "tests/unidad/carpeta_temporal.hpp"
+#include "tests/carpeta_temporal.hpp"
 
 namespace fs = std::filesystem;
 

@@ -16,7 +16,7 @@
 
 #include "herramientas/empaqueta/paquete.hpp"
 #include "motor/cifrado.hpp"
-#include "tests/unidad/carpeta_temporal.hpp"
+#include "tests/carpeta_temporal.hpp"
 
 namespace fs = std::filesystem;
 

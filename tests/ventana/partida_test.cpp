@@ -3,7 +3,10 @@
 // the record says, and no damaged save that reads can break the world it is put into.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -23,6 +26,8 @@
 #include "tests/con_paquete.hpp"
 #include "tests/imprime_partida.hpp"
 #include "tests/partidas_de_prueba.hpp"
+#include "persona_de_prueba.hpp"
+#include "tests/carpeta_temporal.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -30,7 +35,7 @@ namespace {
 using A = id_articulo;
 using J = id_jugador;
 
-class Partida : public con_mensajes {
+class Partida : public con_mensajes, protected persona_de_prueba {
  protected:
   void SetUp() override {
     prepara_ventana();
@@ -38,7 +43,10 @@ class Partida : public con_mensajes {
     crono_juego::crono.pauso();  // the game clock stands still unless a test starts it
     crono_juego::crono.reset();
   }
-  void TearDown() override { recoge_mundo(); }
+  void TearDown() override {
+    deja_de_escuchar();
+    recoge_mundo();
+  }
 
   static estado_partida lee(const std::string& texto) {
     estado_partida e;
@@ -202,6 +210,51 @@ TEST_F(Partida, Una_partida_nueva_vuelve_al_principio) {
   EXPECT_LT(ahora.tiempo_juego, 60.f);
   ahora.tiempo_juego = 0.f;
   EXPECT_EQ(formato::escribo(ahora), PARTIDA_INICIAL);
+}
+
+TEST_F(Partida, Cargar_desde_el_menu_pone_la_partida_y_lo_dice_y_una_rota_no_cambia_nada) {
+  carpeta_temporal carpeta;
+  const std::filesystem::path antes = RUTA_PARTIDAS;
+  RUTA_PARTIDAS = carpeta.ruta();
+  instala();
+  escucha();
+
+  carpeta.escribe(ARCHIVO_PARTIDA, PARTIDA_JUGADA);
+  archivo().cargo_partida();
+  EXPECT_EQ(vistos, std::vector{id_mensaje::partida_cargada});
+  EXPECT_EQ(errores, 0);
+  EXPECT_EQ(formato::escribo(captura_partida()), PARTIDA_JUGADA);
+
+  olvida();
+  carpeta.escribe(ARCHIVO_PARTIDA, PARTIDA_INICIAL.substr(0, PARTIDA_INICIAL.size() / 2));
+  archivo().cargo_partida();
+  EXPECT_EQ(vistos, std::vector{id_mensaje::error_carga_partida});
+  EXPECT_EQ(errores, 1) << "a refusal, with its sound";
+  EXPECT_EQ(formato::escribo(captura_partida()), PARTIDA_JUGADA) << "the game goes on unchanged";
+  RUTA_PARTIDAS = antes;
+}
+
+TEST_F(Partida, Guardar_escribe_la_partida_en_juego_y_lo_dice) {
+  carpeta_temporal carpeta;
+  const std::filesystem::path antes = RUTA_PARTIDAS;
+  RUTA_PARTIDAS = carpeta.ruta();
+  instala();
+  aplica(lee(PARTIDA_JUGADA));
+  LOGROS_SIN_GUARDAR = true;
+  EXPECT_TRUE(archivo().guardo_partida());
+  EXPECT_FALSE(LOGROS_SIN_GUARDAR);
+  EXPECT_EQ(vistos, std::vector{id_mensaje::partida_guardada});
+  std::ifstream in(carpeta.ruta() / ARCHIVO_PARTIDA);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), PARTIDA_JUGADA);
+
+  // A save folder that cannot be written: nothing is said, and the progress stays unsaved.
+  olvida();
+  RUTA_PARTIDAS = carpeta.ruta() / "no_existe";
+  LOGROS_SIN_GUARDAR = true;
+  EXPECT_FALSE(archivo().guardo_partida());
+  EXPECT_TRUE(LOGROS_SIN_GUARDAR);
+  EXPECT_TRUE(vistos.empty());
+  RUTA_PARTIDAS = antes;
 }
 
 // Every damaged save that reads is put into the world: nothing crashes, the world saves a game
