@@ -19,6 +19,7 @@
 #include "mundo/gotas.hpp"
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
+#include "mundo/verbos/verbos.hpp"
 #include "secuencias/animacion.hpp"
 
 namespace {
@@ -96,17 +97,9 @@ constexpr int AL_REVES_UNA_VEZ = 6;
 
 jugador& activo() { return *jugadores::jugador_activo(); }
 
-void paro_al_jugador() { activo().sprite->moviendo_a_xy = false; }
-
-void respondo(id_mensaje m) {
-  paro_al_jugador();
-  mensajes::muestro(m);
-}
-
-void rechazo(id_mensaje m) {
-  paro_al_jugador();
-  mensajes::muestro_rechazo(m);
-}
+using verbos::paro_al_activo;
+using verbos::rechazo;
+using verbos::respondo;
 
 bool acerco_para_interactuar(id_vista v, sf::Vector2f p, vista_sprite lado) {
   return activo().acerco_para_interactuar(v, p, lado);
@@ -421,7 +414,7 @@ bool articulos::recojo(id_articulo id, articulo* zapatilla) {
   articulo* a = busca(id);
   const auto propia = mochilas::map_mochilas.find(jugadores::activo);
   if (a == nullptr || propia == mochilas::map_mochilas.end() || !acerco_antes_de_recoger(*a)) return false;
-  paro_al_jugador();
+  paro_al_activo();
   const id_mensaje comentario =
       id == id_articulo::mando_tv && a->activado ? id_mensaje::mando_funciona : a->mensaje_recogida;
   const int respuesta = mensajes::confirmo_sobre_comentario(comentario, id_mensaje::confirmar_recogida);
@@ -473,7 +466,7 @@ void articulos::miro_por_la_ventana() {
 
 void articulos::miro_tierra() {
   mensajes::muestro(id_mensaje::retiro_tierra);
-  paro_al_jugador();
+  paro_al_activo();
 }
 
 bool articulos::acerco_a_la_recreativa() { return acerco(A_LA_RECREATIVA); }

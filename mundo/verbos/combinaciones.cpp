@@ -12,6 +12,7 @@
 #include "mundo/articulos.hpp"
 #include "mundo/mochilas.hpp"
 #include "mundo/verbos/reglas.hpp"
+#include "mundo/verbos/verbos.hpp"
 #include "secuencias/acciones.hpp"
 
 namespace {
@@ -156,7 +157,7 @@ bool mochila::check_uso_cordones() {
   if (cordon.tag != tag_articulo::cordon || !reglas::encuentra_otro_cordon(*this, cordon)) return false;
   mensajes::elimino_mensaje_flotante();
   if (!tengo_cordones_para_hacer_cuerda()) {
-    reglas::rechazo(M::faltan_cordones);
+    verbos::rechazo(M::faltan_cordones);
     return false;
   }
   if (!animacion::hago_nudo(A::cuerda)) {

@@ -24,6 +24,7 @@
 #include "mundo/mochilas.hpp"
 #include "mundo/puertas.hpp"
 #include "mundo/verbos/reglas.hpp"
+#include "mundo/verbos/verbos.hpp"
 #include "secuencias/entregas.hpp"
 
 namespace dar {
@@ -191,10 +192,7 @@ bool acerco_y_entrego_al_vigilante(articulo& a, jugador& vigilante) {
 
 // --- Refusals and answers -------------------------------------------------------------------------
 
-void rechazo(id_mensaje m) {
-  jugadores::jugador_activo()->sprite->moviendo_a_xy = false;
-  mensajes::muestro_rechazo(m);
-}
+using verbos::rechazo;
 
 // Whom a row of the guards' tables is for: one guard or the cat, and one item or any of a group.
 struct para_quien {

@@ -15,6 +15,7 @@
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
 #include "mundo/puertas.hpp"
+#include "mundo/verbos/verbos.hpp"
 #include "secuencias/animacion.hpp"
 
 namespace {
@@ -28,15 +29,8 @@ bool lleva(id_articulo a) {
   return m != mochilas::map_mochilas.end() && m->second != nullptr && m->second->contiene(a);
 }
 
-void para_al_activo() {
-  if (jugador* j = jugadores::jugador_activo()) j->sprite->moviendo_a_xy = false;
-}
-
-// The character stays where it stands, and the error sound and the message say why.
-void rechaza(id_mensaje m) {
-  para_al_activo();
-  mensajes::muestro_rechazo(m);
-}
+using verbos::paro_al_activo;
+using verbos::rechazo;
 
 bool hay_luz(id_vista v) {
   const auto it = vistas::map_vistas.find(v);
@@ -83,20 +77,20 @@ void puerta::check_cruzo_puerta() {
 bool puerta::tiene_luz_habitacion() {
   const puerta* otra = puertas::busca(salida);
   if ((otra != nullptr && hay_luz(otra->vista)) || lleva(id_articulo::linterna_on)) return true;
-  rechaza(id_mensaje::muy_oscuro);
+  rechazo(id_mensaje::muy_oscuro);
   if (lleva(id_articulo::linterna_off)) mensajes::muestro(id_mensaje::linterna_sin_bateria);
   return false;
 }
 
 bool puerta::acceso_restringido() {
   if (!pide_disfraz(*this) || jugadores::esta_protegido()) return false;
-  rechaza(id_mensaje::acceso_restringido);
+  rechazo(id_mensaje::acceso_restringido);
   return true;
 }
 
 bool puerta::puerta_abre_fuera() {
   if (!abre_fuera) return false;
-  rechaza(id_mensaje::abre_fuera);
+  rechazo(id_mensaje::abre_fuera);
   return true;
 }
 
@@ -106,30 +100,30 @@ bool puerta::esta_water_roto() {
   if (id != id_puerta::frente_wc) return false;
   if (gotas::tuberias_reparadas()) {
     if (gotas::tuberia_abierta) return false;
-    rechaza(id_mensaje::abre_agua);
+    rechazo(id_mensaje::abre_agua);
     return true;
   }
   std::cout << "Las tuberías no están reparadas." << std::endl;
-  rechaza(mensaje_rechazo);
+  rechazo(mensaje_rechazo);
   return true;
 }
 
 bool puerta::esta_vigilada() {
   if (!vigilada) return false;
-  rechaza(mensaje_rechazo);
+  rechazo(mensaje_rechazo);
   return true;
 }
 
 // The tool is used by dragging it onto the door, not by walking there.
 bool puerta::cerrada_con_llave() {
   if (herramienta == id_articulo::ninguno) return false;
-  rechaza(mensaje_rechazo);
+  rechazo(mensaje_rechazo);
   return true;
 }
 
 bool puerta::cerrada_con_codigo() {
   if (!tiene_codigo) return false;
-  para_al_activo();
+  paro_al_activo();
   const int numero = teclado::mostrar(teclado::modo::codigo);
   if (numero == -1) return true;
   if (numero != codigo && numero != puertas::CODIGO_MAESTRO) {
@@ -142,7 +136,7 @@ bool puerta::cerrada_con_codigo() {
   muestra_escena();
   if (numero == puertas::CODIGO_MAESTRO) {
     mensajes::muestro(id_mensaje::cod_maestro);
-    para_al_activo();
+    paro_al_activo();
   }
   return true;
 }

@@ -20,6 +20,7 @@
 #include "mundo/mochilas.hpp"
 #include "mundo/puertas.hpp"
 #include "mundo/verbos/articulos.hpp"
+#include "mundo/verbos/verbos.hpp"
 #include "secuencias/acciones.hpp"
 
 namespace {
@@ -133,10 +134,6 @@ bool reglas::toca(const articulo& a, id_articulo otro) {
   return o != nullptr && a.sprite->choca(o->sprite);
 }
 
-void reglas::rechazo(id_mensaje m) {
-  activo().sprite->moviendo_a_xy = false;
-  mensajes::muestro_rechazo(m);
-}
 
 bool reglas::puede_cavar(id_jugador j) { return j == id_jugador::melonia || j == id_jugador::pistacho; }
 
@@ -164,7 +161,7 @@ bool mochila::check_meto_armario() {
     if (!c->lleno()) {
       if (!a.sprite->choca(c->sprite)) continue;
       if (!c->puedo_meter(a.id)) {
-        reglas::rechazo(M::armario_lleno);
+        verbos::rechazo(M::armario_lleno);
         return false;
       }
       apartado fuera(a);
@@ -187,7 +184,7 @@ bool mochila::check_meto_armario() {
     if (huecos_libres() == 1 && objetivo != A::ninguno) {
       if (intercambio_con_armario(*c, objetivo)) return true;
     } else {
-      reglas::rechazo(M::armario_lleno);
+      verbos::rechazo(M::armario_lleno);
     }
     meto_en_hueco(a.id, hueco_en_uso);
     return true;
@@ -338,7 +335,7 @@ bool mochila::check_uso_mando_tv() {
     return false;
   }
   if (!mando.activado) {  // no batteries
-    reglas::rechazo(M::mando_muerto);
+    verbos::rechazo(M::mando_muerto);
     fuera.vuelve();
     return false;
   }
@@ -370,7 +367,7 @@ bool mochila::check_uso_espejo() {
     return false;
   jugador& j = activo();
   if (!reglas::puede_cavar(j.id)) {
-    reglas::rechazo(M::eso_no_funciona);
+    verbos::rechazo(M::eso_no_funciona);
     return false;
   }
   tomo_clic();
@@ -417,15 +414,15 @@ bool mochila::check_uso_tubo() {
   jugador& j = activo();
   const articulo* llave_de_paso = articulos::busca(A::llave_tuberia);
   if (j.id != id_jugador::einstein) {
-    reglas::rechazo(M::solo_einstein_llave_agua);
+    verbos::rechazo(M::solo_einstein_llave_agua);
     return false;
   }
   if (!j.disfrazado) {
-    reglas::rechazo(M::falta_disfraz_llave_agua);
+    verbos::rechazo(M::falta_disfraz_llave_agua);
     return false;
   }
   if (llave_de_paso == nullptr || !llave_de_paso->hecho) {
-    reglas::rechazo(M::agua_no_cortado);
+    verbos::rechazo(M::agua_no_cortado);
     return false;
   }
   mensajes::elimino_mensaje_flotante();

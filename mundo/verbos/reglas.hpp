@@ -20,8 +20,6 @@ puerta* puerta_para(const articulo& herramienta);
 bool toca(const articulo& a, id_articulo otro);
 // The dragged lace meets another lace of its backpack in the bottom bar.
 bool encuentra_otro_cordon(mochila& m, const articulo& cordon);
-// A refusal: the active character stops where it stands, then the error sound and the message.
-void rechazo(id_mensaje m);
 // melonia and pistacho: they dig, and they can hold the mirror out of the window.
 bool puede_cavar(id_jugador j);
 
