@@ -32,10 +32,7 @@ articulo* item(A id) { return articulos::busca(id); }
 jugador* personaje(J id) { return jugadores::busca(id); }
 int capa_del_pie(const sprite_plus& s) { return int(std::floor(s.pie_y())); }
 
-mochila* mochila_de(J id) {
-  const auto it = mochilas::map_mochilas.find(id);
-  return it == mochilas::map_mochilas.end() ? nullptr : it->second;
-}
+mochila* mochila_de(J id) { return mochilas::busca(id); }
 
 // Into the scene at that layer, or moved there when it is already in.
 void a_la_capa(dibujable& d, int capa) {

@@ -22,15 +22,8 @@ bool hecho(A id) { return item(id) != nullptr && item(id)->hecho; }
 bool activado(A id) { return item(id) != nullptr && item(id)->activado; }
 bool interactivo(A id) { return item(id) != nullptr && item(id)->interactivo; }
 
-const mochila* mochila_de(J id) {
-  const auto it = mochilas::map_mochilas.find(id);
-  return it == mochilas::map_mochilas.end() ? nullptr : it->second;
-}
-
-bool lleva(J id, A a) {
-  const mochila* m = mochila_de(id);
-  return m != nullptr && m->contiene(a);
-}
+using mochilas::lleva;
+const mochila* mochila_de(J id) { return mochilas::busca(id); }
 
 // The backpack's items in slot order; an item being dragged out of it is still its own, at
 // the end, so a save in the middle of a drag loses nothing.

@@ -112,12 +112,8 @@ typename M::mapped_type busca_en(const M& mapa, typename M::key_type id) {
   return it == mapa.end() ? nullptr : it->second;
 }
 
-mochila* mochila_de(id_jugador id) { return busca_en(mochilas::map_mochilas, id); }
-
-bool lleva(id_jugador id, id_articulo a) {
-  const mochila* m = mochila_de(id);
-  return m != nullptr && m->contiene(a);
-}
+using mochilas::lleva;
+mochila* mochila_de(id_jugador id) { return mochilas::busca(id); }
 
 // The pause between two blinks of the bench guard, from the C generator.
 float espera_entre_parpadeos() { return 2.4f + 2.8f * (float(std::rand()) / 2147483648.f); }

@@ -13,6 +13,16 @@
 
 std::map<id_jugador, mochila*> mochilas::map_mochilas;
 
+mochila* mochilas::busca(id_jugador propietario) {
+  const auto it = map_mochilas.find(propietario);
+  return it == map_mochilas.end() ? nullptr : it->second;
+}
+
+bool mochilas::lleva(id_jugador propietario, id_articulo id) {
+  const mochila* m = busca(propietario);
+  return m != nullptr && m->contiene(id);
+}
+
 namespace {
 
 using mochilas::CAPA_EN_MOCHILA;

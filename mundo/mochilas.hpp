@@ -142,4 +142,6 @@ inline constexpr int CAPA_MOCHILA = 10000;     // the open backpack's squares
 inline constexpr int CAPA_EN_MOCHILA = 10050;  // items inside, over the squares
 extern std::map<id_jugador, mochila*> map_mochilas;
 void creo();
+mochila* busca(id_jugador propietario);  // null when that character carries none
+bool lleva(id_jugador propietario, id_articulo id);
 }

@@ -22,12 +22,7 @@ namespace {
 
 constexpr float TOLERANCIA_LLEGADA = 5.f;
 
-bool lleva(id_articulo a) {
-  const jugador* j = jugadores::jugador_activo();
-  if (j == nullptr) return false;
-  const auto m = mochilas::map_mochilas.find(j->id);
-  return m != mochilas::map_mochilas.end() && m->second != nullptr && m->second->contiene(a);
-}
+bool lleva(id_articulo a) { return mochilas::lleva(jugadores::activo, a); }
 
 using verbos::paro_al_activo;
 using verbos::rechazo;

@@ -86,6 +86,29 @@ class Partida : public con_juego {
     EXPECT_EQ(juego->errores(), "");
     juego.reset();
   }
+  // The key pressed in the bar and carried by the mouse: each step waits until the game has
+  // seen it (the key's gold follows the pointer), however slow its frames; released at p.
+  void arrastra_la_llave_hasta(sf::Vector2i p) {
+    const auto mueve = [this](sf::Vector2i q) { juego->mueve_raton(ventana, q.x * E + 1, q.y * E + 1); };
+    const auto lleva_la_llave = [](sf::Vector2i q) {
+      return [q](const sf::Image& img) { return !oro_en(img, {q.x - 2, q.y - 2, 20, 16}).empty(); };
+    };
+    const sf::IntRect barra(0, 176, 80, 24);
+    const auto en_la_barra = oro_en(juego->captura(ventana), barra);
+    mueve(HUECO_0);
+    juego->boton(true);
+    // Taken: the key leaves its slot and is drawn at the pointer instead.
+    espera("llave_tomada", [&](const sf::Image& img) { return oro_en(img, barra) != en_la_barra; });
+    const sf::Vector2i fuera_de_la_barra(HUECO_0.x + 40, HUECO_0.y - 40);
+    mueve(fuera_de_la_barra);
+    espera("llave_arrastrada", [&](const sf::Image& img) {
+      return lleva_la_llave(fuera_de_la_barra)(img) && oro_en(img, {4, 180, 16, 16}).empty();
+    });
+    mueve(p);
+    espera("llave_sobre_la_puerta", lleva_la_llave(p));
+    juego->boton(false);
+  }
+
   // Once the question is up over the dimmed scene, a click on its left button: yes.
   void contesta_si(const std::string& nombre, const std::string& imagen, const std::function<bool(const sf::Image&)>& arriba) {
     espera_quieto(nombre, arriba);
@@ -120,7 +143,7 @@ TEST_F(Partida, Einstein_abre_la_puerta_con_la_llave_sale_guardando_y_la_partida
   // The key dragged from the bar onto the door: he walks before it, unlocks it and it opens,
   // the camera on him again.
   const sf::Vector2i medio = en_la_imagen(PUERTA_MEDIO, 360.f);
-  juego->arrastra(ventana, HUECO_0.x * E + 1, HUECO_0.y * E + 1, medio.x * E + 1, medio.y * E + 1);
+  arrastra_la_llave_hasta(medio);
   const sf::Vector2i arriba = en_la_imagen(PUERTA_ARRIBA, 323.f);
   const sf::Image abierta = espera_quieto("puerta_abierta", [&](const sf::Image& img) {
     return distancia(en(img, arriba.x, arriba.y), puerta_cerrada) > 60;

@@ -165,17 +165,8 @@ void juego_en_marcha::toque(Window w, int x, int y) {
   XSync(dpy, False);
 }
 
-void juego_en_marcha::arrastra(Window w, int x0, int y0, int x1, int y1) {
-  constexpr int PASOS = 20;
-  mueve_raton(w, x0, y0);
-  XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-  XSync(dpy, False);
-  for (int i = 1; i <= PASOS; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    mueve_raton(w, x0 + (x1 - x0) * i / PASOS, y0 + (y1 - y0) * i / PASOS);
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+void juego_en_marcha::boton(bool pulsa) {
+  XTestFakeButtonEvent(dpy, 1, pulsa ? True : False, CurrentTime);
   XSync(dpy, False);
 }
 

@@ -35,8 +35,8 @@ class juego_en_marcha {
   void clic(Window w, int x, int y);
   // Press and release together, as a touchpad tap sends them.
   void toque(Window w, int x, int y);
-  // Press at one point, move there in small steps as a hand would, release at the other.
-  void arrastra(Window w, int x0, int y0, int x1, int y1);
+  // The left button pressed or released where the pointer is.
+  void boton(bool pulsa);
   void tecla(const char* nombre_keysym, bool pulsa);
   sf::Image captura(Window w);
 
