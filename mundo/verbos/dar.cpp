@@ -156,38 +156,27 @@ bool acerco_a_la_reja(jugador& j) {
                                    izquierda ? vista_sprite::derecha : vista_sprite::izquierda);
 }
 
-// The item out of sight while it is carried to someone; as it was again once that is over.
-class en_camino {
- public:
-  explicit en_camino(articulo& a) : a(a), visible(a.visible) {
-    a.arrastrado = false;
-    a.set_es_visible(false);
-  }
-  ~en_camino() { a.set_es_visible(visible); }
-  en_camino(const en_camino&) = delete;
-  en_camino& operator=(const en_camino&) = delete;
-
- private:
-  articulo& a;
-  bool visible;
-};
-
 // The walks and the gesture of handing the item to another prisoner; true when all happened.
 bool llevo_a(jugador& da, jugador& recibe, articulo& a, forma_de_entrega forma) {
-  const en_camino llevado(a);
+  verbos::apartado llevado(a);
   const bool por_la_reja = forma == forma_de_entrega::por_la_reja;
   const bool juntos = por_la_reja ? acerco_a_la_reja(da) && acerco_a_la_reja(recibe)
                                   : acerco_para_intercambiar(da, recibe);
-  return juntos && animacion::entrego_objeto(da, recibe, a, por_la_reja);
+  const bool entregado = juntos && animacion::entrego_objeto(da, recibe, a, por_la_reja);
+  llevado.vuelve();
+  return entregado;
 }
 
 // The active character walks up to the guard, who takes the item; true when both happened.
 bool acerco_y_entrego_al_vigilante(articulo& a, jugador& vigilante) {
-  const en_camino llevado(a);
+  verbos::apartado llevado(a);
   jugador& activo = *jugadores::jugador_activo();
-  return activo.acerco_para_interactuar(vigilante.vista, vigilante.sprite->get_posicion() + ANTE_EL_VIGILANTE,
-                                        vista_sprite::izquierda) &&
-         animacion::soldado_recibe_objeto(vigilante, a.id);
+  const bool entregado =
+      activo.acerco_para_interactuar(vigilante.vista, vigilante.sprite->get_posicion() + ANTE_EL_VIGILANTE,
+                                     vista_sprite::izquierda) &&
+      animacion::soldado_recibe_objeto(vigilante, a.id);
+  llevado.vuelve();
+  return entregado;
 }
 
 // --- Refusals and answers -------------------------------------------------------------------------

@@ -64,21 +64,6 @@ typename Mapa::mapped_type de_la_familia(const Mapa& mapa, typename Mapa::key_ty
   return it == mapa.end() ? nullptr : it->second;
 }
 
-// The dragged item set aside while the character walks and acts: hidden, no longer after the
-// mouse. What the action did not use up gets its visibility back.
-class apartado {
- public:
-  explicit apartado(articulo& a) : a(a), se_veia(a.sprite->visible) {
-    a.set_es_visible(false);
-    a.arrastrado = false;
-  }
-  void vuelve() { a.set_es_visible(se_veia); }
-
- private:
-  articulo& a;
-  bool se_veia;
-};
-
 // Out of the game for good: used in a fixture.
 void gastado(articulo& a) {
   a.set_es_visible(false);
@@ -164,7 +149,7 @@ bool mochila::check_meto_armario() {
         verbos::rechazo(M::armario_lleno);
         return false;
       }
-      apartado fuera(a);
+      verbos::apartado fuera(a);
       if (c->guardo_en_estante(a.id)) {
         audio::reproduzco_efecto(audio::sound_coger);
         return true;
@@ -194,7 +179,7 @@ bool mochila::check_meto_armario() {
 
 bool mochila::intercambio_con_armario(armario& c, id_articulo guardado) {
   articulo& a = arrastrado_de(*this);
-  apartado fuera(a);
+  verbos::apartado fuera(a);
   if (!c.acerco_para_usarlo() || !c.reemplazo(guardado, a.id)) {
     fuera.vuelve();
     return false;
@@ -225,7 +210,7 @@ bool mochila::check_saco_agua() {
   if (moneda.tag != tag_articulo::moneda || maquina == nullptr || agua == nullptr || !maquina->interactivo ||
       !reglas::toca(moneda, A::pepsi))
     return false;
-  apartado fuera(moneda);
+  verbos::apartado fuera(moneda);
   if (!articulos::acerco_a_la_maquina_de_agua() || !animacion::pago_agua(activo(), *maquina)) {
     fuera.vuelve();
     if (!SALIDA_SOLICITADA) return false;
@@ -253,7 +238,7 @@ bool mochila::check_uso_pala() {
   articulo* tierra = articulos::busca(A::tierra);
   if (pala.id != A::pala || tierra == nullptr || !reglas::puede_cavar(propietario) || !reglas::toca(pala, A::tierra))
     return false;
-  apartado fuera(pala);
+  verbos::apartado fuera(pala);
   jugador& j = activo();
   const sf::FloatRect b = tierra->sprite->sprite.getGlobalBounds();
   const bool por_la_izquierda = j.sprite->get_x() < b.left + b.width / 2.f;
@@ -298,7 +283,7 @@ bool mochila::check_uso_llave() {
   if (p == nullptr) return false;
   const ante_la_puerta ante = donde_usar_herramienta(*p);
   p->cruzando = false;
-  apartado aparte(herramienta);
+  verbos::apartado aparte(herramienta);
   const bool usada = activo().acerco_para_interactuar(p->vista, ante.punto, ante.lado) &&
                      animacion::uso_herramienta_en_acceso(activo(), *p);
   aparte.vuelve();
@@ -329,7 +314,7 @@ bool mochila::check_uso_mando_tv() {
   articulo& mando = arrastrado_de(*this);
   articulo* tele = articulos::busca(A::tv);
   if (mando.id != A::mando_tv || tele == nullptr || !tele->interactivo || !reglas::toca(mando, A::tv)) return false;
-  apartado fuera(mando);
+  verbos::apartado fuera(mando);
   if (!articulos::acerco_a_la_tele()) {
     fuera.vuelve();
     return false;
@@ -372,7 +357,7 @@ bool mochila::check_uso_espejo() {
   }
   tomo_clic();
   mensajes::elimino_mensaje_flotante(M::mirar);
-  apartado fuera(espejo);
+  verbos::apartado fuera(espejo);
   if (!articulos::acerco_a_la_ventana()) {
     fuera.vuelve();
     return false;
@@ -391,7 +376,7 @@ bool mochila::check_uso_iman_cuerda() {
     return false;
   tomo_clic();
   mensajes::elimino_mensaje_flotante();
-  apartado fuera(iman);
+  verbos::apartado fuera(iman);
   if (!articulos::acerco_a_la_ventana()) {
     fuera.vuelve();
     return false;
@@ -426,7 +411,7 @@ bool mochila::check_uso_tubo() {
     return false;
   }
   mensajes::elimino_mensaje_flotante();
-  apartado fuera(tubo);
+  verbos::apartado fuera(tubo);
   if (!animacion::reparo_tuberia(j, *roto, tubo, t->x)) {
     audio::sound_silbido_reparacion.stop();
     fuera.vuelve();
@@ -453,7 +438,7 @@ bool mochila::check_insert_coin() {
   if (moneda.tag != tag_articulo::moneda || recreativa == nullptr || !recreativa->interactivo ||
       !reglas::toca(moneda, A::arcade))
     return false;
-  apartado fuera(moneda);
+  verbos::apartado fuera(moneda);
   if (!articulos::acerco_a_la_recreativa() || !animacion::uso_aparato(activo(), A::arcade)) {
     fuera.vuelve();
     return false;
