@@ -218,7 +218,7 @@ void puerta::run() {
   if (!sprite->clic_izdo()) return;
   cruzando = true;
   if (jugador* j = jugadores::jugador_activo()) j->sprite->muevo(punto_acceso);
-  CLIC_IZDO = false;
+  tomo_clic();
 }
 
 void puerta::print_mensaje() {
