@@ -361,7 +361,7 @@ void jugador::run_jugador_activo() {
   sf::Vector2f destino = raton::coordenadas();
   if (pozo) destino = {POZO_X, std::clamp(destino.y, POZO_ARRIBA, POZO_ABAJO)};
   sprite->muevo(destino);
-  CLIC_IZDO = false;
+  tomo_clic();
 }
 
 bool jugador::ir_a(float x, float y) { return ir_a({x, y}, TOLERANCIA_LLEGADA); }
@@ -700,7 +700,7 @@ void cambio_jugador(id_jugador n) {
 void check_clic() {
   if (CLIC_IZDO && soldado_water != nullptr && !ARRASTRANDO_SPRITE && soldado_water->raton_encima() &&
       vistas::actual == id_vista::wc && jugador_activo() != nullptr && jugador_activo()->vista == id_vista::wc) {
-    SUELTO_BOTON_IZDO = CLIC_IZDO = false;
+    tomo_clic();
     mensajes::muestro(id_mensaje::vigilante_operacion_vater);
     return;
   }
