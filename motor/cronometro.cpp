@@ -39,10 +39,15 @@ cronometro crono_juego::crono;
 sprite_plus* crono_juego::txt_pausa = nullptr;
 std::function<dibujable*()> crono_juego::CREA_VELO;
 
-cronometro::cronometro(fuente_tiempo f) : fuente(f ? std::move(f) : fuente_tiempo(reloj_continuo)) {
+cronometro::cronometro(fuente_tiempo f) {
   interfaz = true;
-  reinicia_reloj();
+  pon_fuente_tiempo(std::move(f));
   calculo();
+}
+
+void cronometro::pon_fuente_tiempo(fuente_tiempo f) {
+  fuente = f ? std::move(f) : fuente_tiempo(reloj_continuo);
+  reinicia_reloj();
 }
 
 // --- Time ------------------------------------------------------------------------------------

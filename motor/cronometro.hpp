@@ -25,6 +25,8 @@ class cronometro : public dibujable {
   using fuente_tiempo = std::function<sf::Time()>;
 
   explicit cronometro(fuente_tiempo fuente = {});
+  // Another source from now on (empty: the steady clock); the running part restarts.
+  void pon_fuente_tiempo(fuente_tiempo f);
   void dibuja() override;
   void dibuja(float x, float y, bool centrado);
   void run() override;
