@@ -97,6 +97,7 @@ void aplicacion::creo_graficos() {
   ESCENA.set_fondo("fondo.png");
   // Items and the pressure plate before the characters, the cupboard before the backpacks.
   vistas::creo();
+  crono_juego::CREA_VELO = [] { return new cortina_ventana(); };
   crono_juego::creo();
   murcielagos::creo();
   contenedores::creo();
@@ -212,8 +213,13 @@ void aplicacion::eventos_ventana(const sf::Event& e) {
   if (e.type == sf::Event::Closed) solicita_salida();
 }
 
-// Stand-in: the keyboard commands are not wired in yet; the arrows are kept by the reader.
-void aplicacion::eventos_teclado(const sf::Event&) {}
+// The arrows are kept by the reader. Stand-in: of the commands only the pause is wired in.
+void aplicacion::eventos_teclado(const sf::Event& e) {
+  if (e.type != sf::Event::KeyPressed) return;
+  // With the hidden shortcuts on, Control with P is a test set-up, not the pause.
+  if (e.key.control && TRUCOS_CTRL_ACTIVOS) return;
+  if (e.key.code == sf::Keyboard::P && eventos::atiende_tecla(e.key.code)) crono_juego::pausa();
+}
 
 void aplicacion::proceso() {
   articulos::check_clic_articulos();

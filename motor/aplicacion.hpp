@@ -14,10 +14,12 @@ class aplicacion {
   static void creo_graficos();
   // The main loop; returns when the window is closed.
   void run();
-  void input();
-  void eventos_raton(const sf::Event& e);
-  void eventos_ventana(const sf::Event& e);
-  void eventos_teclado(const sf::Event& e);
+  // The frame's events to the handlers; they keep no state of the application's, so tests
+  // drive them without building one.
+  static void input();
+  static void eventos_raton(const sf::Event& e);
+  static void eventos_ventana(const sf::Event& e);
+  static void eventos_teclado(const sf::Event& e);
   void proceso();
   void output();
   // Settles a pending exit request: closes, or asks whether to save first.

@@ -82,7 +82,7 @@ bool lee_eventos_espera(bool listo, bool estricto, pulsacion& pulsado) {
       continue;
     }
     if (estricto && e.type == sf::Event::LostFocus) pulsado.hay = false;
-    if (es_pulsacion(e)) {
+    if (es_pulsacion(e) && !eventos::es_repeticion(e)) {  // the held key that opened the wait
       pulsado = {true, e};
     } else if (es_suelta(e) && pulsado.hay && (!estricto || suelta_lo_pulsado(pulsado.evento, e))) {
       CLIC_IZDO = false;

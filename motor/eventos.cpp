@@ -12,6 +12,7 @@ std::function<bool(sf::Event&)> FUENTE_PRUEBA;
 namespace {
 
 std::optional<sf::Event> devuelto;  // read once already, and put back for the next reader
+std::optional<sf::Keyboard::Key> tecla_atendida;
 
 bool siguiente_evento(sf::Event& e) {
   if (devuelto) {
@@ -44,15 +45,27 @@ bool leo_evento_ventana(sf::Event& e) {
     case sf::Event::Closed:
     case sf::Event::LostFocus:
       suelta_flechas();
+      tecla_atendida.reset();
       break;
     case sf::Event::KeyPressed:
     case sf::Event::KeyReleased:
+      if (e.type == sf::Event::KeyReleased && tecla_atendida == e.key.code) tecla_atendida.reset();
       if (bool* flag = flag_flecha(e.key.code)) *flag = e.type == sf::Event::KeyPressed;
       break;
     default:
       break;
   }
   return true;
+}
+
+bool eventos::atiende_tecla(sf::Keyboard::Key k) {
+  if (tecla_atendida == k) return false;
+  tecla_atendida = k;
+  return true;
+}
+
+bool eventos::es_repeticion(const sf::Event& e) {
+  return e.type == sf::Event::KeyPressed && tecla_atendida == e.key.code;
 }
 
 bool eventos::es_boton_izdo(const sf::Event& e, sf::Event::EventType tipo) {

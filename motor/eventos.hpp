@@ -24,4 +24,11 @@ bool lee_evento_fotograma(sf::Event& e, bool& pulsado);
 // there, and asks again on its next pass.
 extern std::function<bool(sf::Event&)> FUENTE_PRUEBA;
 
+// A command key acts once per press: with key repeat a held key sends more presses, which would
+// queue the command. The handled key is remembered until its release or a focus loss, whichever
+// loop reads them. True for a fresh press of k, which is then remembered.
+bool atiende_tecla(sf::Keyboard::Key k);
+// A press of the remembered key: a repeat of a press already handled.
+bool es_repeticion(const sf::Event& e);
+
 }  // namespace eventos
