@@ -80,12 +80,10 @@ void cronometro::continuo() {
   pausado = false;
 }
 
-// A paused clock stays paused at zero: inicio starts it from there all the same, and the
-// time of whatever plays in between (the introduction) does not show in the bar.
 void cronometro::reset() {
   reinicia_reloj();
   acumulado = sf::Time::Zero;
-  parado = false;
+  pausado = parado = false;
 }
 
 void cronometro::paro() {

@@ -66,7 +66,7 @@ class cronometro : public dibujable {
   fuente_tiempo fuente;
   sf::Time inicio_reloj;
   sf::Time acumulado;
-  bool pausado = true;  // a clock stands still until something starts it
+  bool pausado = false;
   bool parado = false;  // stopped for good: the game is won
   bool con_digitos = false;
 };

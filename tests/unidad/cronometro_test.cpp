@@ -31,6 +31,7 @@ const caso_tiempo CASOS_TIEMPO[] = {
 TEST(Cronometro, El_tiempo_de_una_partida_se_acota_a_lo_que_el_reloj_muestra) {
   for (const caso_tiempo& c : CASOS_TIEMPO) {
     cronometro reloj;
+    reloj.pauso();
     reloj.set_tiempo_inicial(c.dado);
     ASSERT_TRUE(reloj.esta_en_pausa()) << c.nombre;
     EXPECT_NEAR(double(reloj.tiempo_transcurrido().asMicroseconds()) / 1e6, c.esperado, 1e-3 + c.esperado * 1e-7)
@@ -116,9 +117,9 @@ const caso_estado CASOS_ESTADO[] = {
     {"a paused clock started keeps its time", {INICIO, pasa(4), PAUSO, pasa(100), INICIO, pasa(1)}, 5, false, false},
     {"a running clock started begins at zero", {INICIO, pasa(4), INICIO, pasa(2)}, 2, false, false},
     {"a stopped clock started begins at its time", {INICIO, pasa(4), PARO, INICIO, pasa(1)}, 5, false, false},
-    {"a reset clears the time and the stop", {INICIO, pasa(4), PARO, RESET, pasa(3)}, 0, true, false},
+    {"a reset clears the time, the pause and the stop", {INICIO, pasa(4), PARO, RESET, pasa(3)}, 3, false, false},
     {"a reset running clock runs from zero", {INICIO, pasa(4), RESET, pasa(3)}, 3, false, false},
-    {"a saved time below zero is zero", {pon(-5)}, 0, true, false},
+    {"a saved time below zero is zero", {PAUSO, pon(-5)}, 0, true, false},
     {"a saved time ends the stop and keeps running", {INICIO, pasa(4), PARO, pon(20), pasa(1)}, 20, true, false},
     {"a saved time on a running clock runs on", {INICIO, pasa(4), pon(20), pasa(1)}, 21, false, false},
 };

@@ -40,8 +40,9 @@ class Partida : public con_mensajes, protected persona_de_prueba {
   void SetUp() override {
     prepara_ventana();
     aplicacion::creo_graficos();
-    crono_juego::crono.pauso();  // the game clock stands still unless a test starts it
-    crono_juego::crono.reset();
+    // The game clock stands at zero unless a test starts it.
+    crono_juego::crono.pauso();
+    crono_juego::crono.set_tiempo_inicial(0.f);
   }
   void TearDown() override {
     deja_de_escuchar();
