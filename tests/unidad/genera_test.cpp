@@ -138,6 +138,33 @@ TEST(Genera, Ninguna_zona_pisable_une_dos_vistas) {
   EXPECT_EQ(fugas, 0);
 }
 
+// A character's picture is up to 20 pixels wide, centred on its feet: standing closer than 10
+// pixels to a view's left or right edge, the camera would cut it.
+TEST(Genera, Nadie_pisa_donde_la_camara_le_cortaria) {
+  constexpr unsigned MEDIO_ANCHO = 10;
+  const sf::Image camino = carga("camino.png");
+  ASSERT_EQ(camino.getSize(), sf::Vector2u(2240, 1200));
+  vistas::creo();
+  for (const auto& [id, v] : vistas::map_vistas) {
+    int cortados = 0;
+    const auto x0 = static_cast<unsigned>(v.min_x), x1 = static_cast<unsigned>(v.max_x);
+    for (auto y = static_cast<unsigned>(v.min_y); y < static_cast<unsigned>(v.max_y); ++y)
+      for (unsigned i = 0; i < MEDIO_ANCHO; ++i)
+        for (const unsigned x : {x0 + i, x1 - 1 - i})
+          if (pisable(camino, x, y) && ++cortados <= 2)
+            ADD_FAILURE() << "vista " << static_cast<int>(id) << ": un personaje en (" << x << ", " << y << ") sale cortado";
+    EXPECT_EQ(cortados, 0) << "vista " << static_cast<int>(id);
+  }
+}
+
+// The flying-saucer stop outside: its round sign, at (621, 1120) to (639, 1137), is no floor.
+TEST(Genera, Nadie_pisa_el_disco_de_la_parada) {
+  const sf::Image camino = carga("camino.png");
+  ASSERT_EQ(camino.getSize(), sf::Vector2u(2240, 1200));
+  for (unsigned y = 1120; y < 1137; ++y)
+    for (unsigned x = 621; x < 639; ++x) ASSERT_FALSE(pisable(camino, x, y)) << "(" << x << ", " << y << ")";
+}
+
 TEST(Genera, El_fondo_cubre_el_mundo_con_colores_de_la_paleta) {
   const sf::Image fondo = carga("fondo.png");
   ASSERT_EQ(fondo.getSize(), sf::Vector2u(2240, 1200));
