@@ -621,8 +621,9 @@ const std::vector<receta>& recetas() {
          r(l, 7, 14, 10, 1, AZUL_CLARO), r(l, 7, 17, 8, 1, AZUL_CLARO);
        }},
       {"trucos", 24, 24, true, [](lienzo& l) {
-         bloque(l, 1, 7, 22, 10, GRIS_CLARO);
-         escribe_texto(l, 3, 5, "Ctrl", NOCHE, tipo_letra::pequena);
+         // The key's lettering sits whole on its face, below the top edge's highlight.
+         bloque(l, 1, 6, 22, 12, GRIS_CLARO);
+         escribe_texto(l, 1 + (21 - ancho_texto("Ctrl")) / 2, 7 - fila_mayusculas() + 1, "Ctrl", NOCHE);
          for (const auto& [x, y] : std::array<std::pair<int, int>, 4>{{{4, 2}, {19, 3}, {12, 20}, {21, 20}}}) {
            p(l, x, y, AMARILLO), p(l, x - 1, y, AMARILLO), p(l, x + 1, y, AMARILLO), p(l, x, y - 1, AMARILLO),
                p(l, x, y + 1, AMARILLO);
@@ -725,10 +726,16 @@ const std::vector<receta>& recetas() {
        }},
       {"pintada", 24, 24, false, [](lienzo& l) {
          r(l, 0, 0, 24, 24, NIEBLA);
-         for (int y = 3; y < 24; y += 6) r(l, 0, y, 24, 1, GRIS_CLARO);
-         escribe_texto(l, 1, 3, "AQUÍ", AZUL_CLARO, tipo_letra::pequena);
-         escribe_texto(l, 1, 10, "ESTUBO", ROJO, tipo_letra::pequena);
-         escribe_texto(l, 3, 16, "PISTA", VERDE, tipo_letra::pequena);
+         for (int y = 6; y < 24; y += 6) r(l, 0, y, 24, 1, GRIS_CLARO);  // the tiles' joints, between the lines
+         // The words on the toilet wall, four lines of small capitals six rows apart.
+         static constexpr std::array<std::pair<std::string_view, tono>, 4> LINEAS{
+             {{"AQUÍ", AZUL_CLARO}, {"ESTUBO", ROJO}, {"PISTA-", MAGENTA}, {"CHO", MAGENTA}}};
+         for (int i = 0; i < 4; ++i) {
+           const auto& [texto, color] = LINEAS[static_cast<std::size_t>(i)];
+           const int ancho = ancho_texto(texto, tipo_letra::pequena);
+           if (ancho > 24) throw fallo("La pintada no cabe en su dibujo");
+           escribe_texto(l, (24 - ancho) / 2, 6 * i, texto, color, tipo_letra::pequena);
+         }
        }},
       {"ordenador", 24, 24, true, [](lienzo& l) {
          bloque(l, 2, 1, 20, 15, NIEBLA);
