@@ -165,6 +165,17 @@ TEST(Genera, Nadie_pisa_el_disco_de_la_parada) {
     for (unsigned x = 621; x < 639; ++x) ASSERT_FALSE(pisable(camino, x, y)) << "(" << x << ", " << y << ")";
 }
 
+// The introduction walks the far-away einstein by cutting his legs from columns 1 and 2 of
+// rows 7 to 9: the legs must be there, and nothing beside them.
+TEST(Genera, Einstein_de_lejos_tiene_las_piernas_donde_se_recortan) {
+  const sf::Image lejos = carga("einstein_lejos.png");
+  ASSERT_EQ(lejos.getSize(), sf::Vector2u(4, 10));
+  for (unsigned y = 7; y <= 9; ++y) {
+    for (const unsigned x : {1u, 2u}) EXPECT_EQ(lejos.getPixel(x, y).a, 255) << "una pierna falta en (" << x << ", " << y << ")";
+    for (const unsigned x : {0u, 3u}) EXPECT_EQ(lejos.getPixel(x, y).a, 0) << "algo sobra en (" << x << ", " << y << ")";
+  }
+}
+
 TEST(Genera, El_fondo_cubre_el_mundo_con_colores_de_la_paleta) {
   const sf::Image fondo = carga("fondo.png");
   ASSERT_EQ(fondo.getSize(), sf::Vector2u(2240, 1200));
