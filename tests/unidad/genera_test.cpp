@@ -176,6 +176,26 @@ TEST(Genera, Einstein_de_lejos_tiene_las_piernas_donde_se_recortan) {
   }
 }
 
+// The two notice screens are views of the world picture: each must carry a yellow title and
+// light body text, not an empty panel.
+TEST(Genera, Los_avisos_del_arranque_tienen_su_texto) {
+  const sf::Image fondo = carga("fondo.png");
+  ASSERT_EQ(fondo.getSize(), sf::Vector2u(2240, 1200));
+  vistas::creo();
+  for (const id_vista id : {id_vista::advertencia, id_vista::critica}) {
+    const vista& v = vistas::map_vistas.at(id);
+    int titulo = 0, cuerpo = 0;
+    for (auto y = static_cast<unsigned>(v.min_y); y < static_cast<unsigned>(v.max_y); ++y)
+      for (auto x = static_cast<unsigned>(v.min_x); x < static_cast<unsigned>(v.max_x); ++x) {
+        const sf::Color c = fondo.getPixel(x, y);
+        titulo += c == sf::Color(255, 255, 85);
+        cuerpo += c == sf::Color(212, 208, 196);
+      }
+    EXPECT_GT(titulo, 40) << "vista " << static_cast<int>(id) << " sin título";
+    EXPECT_GT(cuerpo, 200) << "vista " << static_cast<int>(id) << " sin texto";
+  }
+}
+
 TEST(Genera, El_fondo_cubre_el_mundo_con_colores_de_la_paleta) {
   const sf::Image fondo = carga("fondo.png");
   ASSERT_EQ(fondo.getSize(), sf::Vector2u(2240, 1200));
