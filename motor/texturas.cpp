@@ -380,7 +380,7 @@ std::span<const fila> filas() {
     simple{"llave_inglesa", &llave_inglesa, 16, 16},
     simple{"matamoscas", &matamoscas, 16, 16},
     simple{"llave_tuberia", &llave_tuberia, 11, 16},
-    entera{"einstein_gira_llave", &einstein_gira_llave, {0, 0},
+    entera{"einstein_gira_llave", &einstein_gira_llave, {180, 54},
            "No se pudo cargar la animación de Einstein en la llave de paso"},
     entera{"einstein_abre_jaula", &einstein_abre_jaula, {117, 54},
            "No se pudo cargar la animación de la jaula del mando"},

@@ -138,6 +138,64 @@ TEST(Genera, Ninguna_zona_pisable_une_dos_vistas) {
   EXPECT_EQ(fugas, 0);
 }
 
+// A character's picture is up to 20 pixels wide, centred on its feet: standing closer than 10
+// pixels to a view's left or right edge, the camera would cut it.
+TEST(Genera, Nadie_pisa_donde_la_camara_le_cortaria) {
+  constexpr unsigned MEDIO_ANCHO = 10;
+  const sf::Image camino = carga("camino.png");
+  ASSERT_EQ(camino.getSize(), sf::Vector2u(2240, 1200));
+  vistas::creo();
+  for (const auto& [id, v] : vistas::map_vistas) {
+    int cortados = 0;
+    const auto x0 = static_cast<unsigned>(v.min_x), x1 = static_cast<unsigned>(v.max_x);
+    for (auto y = static_cast<unsigned>(v.min_y); y < static_cast<unsigned>(v.max_y); ++y)
+      for (unsigned i = 0; i < MEDIO_ANCHO; ++i)
+        for (const unsigned x : {x0 + i, x1 - 1 - i})
+          if (pisable(camino, x, y) && ++cortados <= 2)
+            ADD_FAILURE() << "vista " << static_cast<int>(id) << ": un personaje en (" << x << ", " << y << ") sale cortado";
+    EXPECT_EQ(cortados, 0) << "vista " << static_cast<int>(id);
+  }
+}
+
+// The flying-saucer stop outside: its round sign, at (621, 1120) to (639, 1137), is no floor.
+TEST(Genera, Nadie_pisa_el_disco_de_la_parada) {
+  const sf::Image camino = carga("camino.png");
+  ASSERT_EQ(camino.getSize(), sf::Vector2u(2240, 1200));
+  for (unsigned y = 1120; y < 1137; ++y)
+    for (unsigned x = 621; x < 639; ++x) ASSERT_FALSE(pisable(camino, x, y)) << "(" << x << ", " << y << ")";
+}
+
+// The introduction walks the far-away einstein by cutting his legs from columns 1 and 2 of
+// rows 7 to 9: the legs must be there, and nothing beside them.
+TEST(Genera, Einstein_de_lejos_tiene_las_piernas_donde_se_recortan) {
+  const sf::Image lejos = carga("einstein_lejos.png");
+  ASSERT_EQ(lejos.getSize(), sf::Vector2u(4, 10));
+  for (unsigned y = 7; y <= 9; ++y) {
+    for (const unsigned x : {1u, 2u}) EXPECT_EQ(lejos.getPixel(x, y).a, 255) << "una pierna falta en (" << x << ", " << y << ")";
+    for (const unsigned x : {0u, 3u}) EXPECT_EQ(lejos.getPixel(x, y).a, 0) << "algo sobra en (" << x << ", " << y << ")";
+  }
+}
+
+// The two notice screens are views of the world picture: each must carry a yellow title and
+// light body text, not an empty panel.
+TEST(Genera, Los_avisos_del_arranque_tienen_su_texto) {
+  const sf::Image fondo = carga("fondo.png");
+  ASSERT_EQ(fondo.getSize(), sf::Vector2u(2240, 1200));
+  vistas::creo();
+  for (const id_vista id : {id_vista::advertencia, id_vista::critica}) {
+    const vista& v = vistas::map_vistas.at(id);
+    int titulo = 0, cuerpo = 0;
+    for (auto y = static_cast<unsigned>(v.min_y); y < static_cast<unsigned>(v.max_y); ++y)
+      for (auto x = static_cast<unsigned>(v.min_x); x < static_cast<unsigned>(v.max_x); ++x) {
+        const sf::Color c = fondo.getPixel(x, y);
+        titulo += c == sf::Color(255, 255, 85);
+        cuerpo += c == sf::Color(212, 208, 196);
+      }
+    EXPECT_GT(titulo, 40) << "vista " << static_cast<int>(id) << " sin título";
+    EXPECT_GT(cuerpo, 200) << "vista " << static_cast<int>(id) << " sin texto";
+  }
+}
+
 TEST(Genera, El_fondo_cubre_el_mundo_con_colores_de_la_paleta) {
   const sf::Image fondo = carga("fondo.png");
   ASSERT_EQ(fondo.getSize(), sf::Vector2u(2240, 1200));

@@ -295,7 +295,7 @@ TEST(Catalogo, Pide_al_paquete_la_medida_que_comprueba_cada_cargador) {
       {"lupa_examen.png", regla::exacta, {146, 147}, 1},
       {"resplandor_ilustrado.png", regla::exacta, {320, 200}, 1},
       {"pie_cuadro_redrum.png", regla::exacta, {320, 200}, 1},
-      {"einstein_gira_llave.png", regla::cualquiera, {}, 1},
+      {"einstein_gira_llave.png", regla::exacta, {180, 54}, 1},
       {"7.png", regla::cualquiera, {}, 1},
       {"camino.png", regla::cualquiera, {}, 1},
       {"pala.png", regla::rejilla, {16, 16}, 1},

@@ -2,6 +2,7 @@
 // 24 by 24), outlined in black like a sticker and shown twice as big, so that they all share
 // one chunky look. Shared shapes (bottles, people, pipes, signs) take parameters; the table at
 // the end says what each illustration is made of.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -206,19 +207,19 @@ void vater(lienzo& l, int estado) {
   bloque(l, 6, 2, 12, 8, BLANCO);   // the cistern
   r(l, 4, 11, 16, 3, NIEBLA);       // the seat
   l.elipse(12, 15, 7, 4, BLANCO);   // the bowl
-  r(l, 8, 18, 8, 5, BLANCO);
-  r(l, 7, 22, 10, 2, NIEBLA);
+  r(l, 8, 18, 8, 4, BLANCO);
+  r(l, 7, 21, 10, 2, NIEBLA);
   if (estado == 0) {
     l.linea(8, 4, 11, 8, NEGRO), l.linea(11, 8, 10, 13, NEGRO);  // a crack
-    bloque(l, 1, 0, 22, 5, AMARILLO);  // a warning tape
-    for (int x = 2; x < 22; x += 4) r(l, x, 1, 2, 3, NEGRO);
+    bloque(l, 2, 1, 20, 5, AMARILLO);  // a warning tape
+    for (int x = 4; x < 20; x += 4) r(l, x, 2, 2, 3, NEGRO);
   } else if (estado == 1) {
     l.elipse(12, 14, 4, 2, ARENA);  // dry
     r(l, 19, 4, 3, 1, GRIS_MEDIO);
   } else {
-    r(l, 1, 0, 22, 6, ROJO);
-    escribe_texto(l, 3, -2, "WC", BLANCO, tipo_letra::pequena);
-    r(l, 14, 1, 7, 4, BLANCO);
+    r(l, 2, 1, 20, 6, ROJO);
+    escribe_texto(l, 3, 1, "WC", BLANCO, tipo_letra::pequena);
+    r(l, 14, 2, 7, 4, BLANCO);
   }
 }
 
@@ -621,8 +622,9 @@ const std::vector<receta>& recetas() {
          r(l, 7, 14, 10, 1, AZUL_CLARO), r(l, 7, 17, 8, 1, AZUL_CLARO);
        }},
       {"trucos", 24, 24, true, [](lienzo& l) {
-         bloque(l, 1, 7, 22, 10, GRIS_CLARO);
-         escribe_texto(l, 3, 5, "Ctrl", NOCHE, tipo_letra::pequena);
+         // The key's lettering sits whole on its face, below the top edge's highlight.
+         bloque(l, 1, 6, 22, 12, GRIS_CLARO);
+         escribe_texto(l, 1 + (21 - ancho_texto("Ctrl")) / 2, 7 - fila_mayusculas() + 1, "Ctrl", NOCHE);
          for (const auto& [x, y] : std::array<std::pair<int, int>, 4>{{{4, 2}, {19, 3}, {12, 20}, {21, 20}}}) {
            p(l, x, y, AMARILLO), p(l, x - 1, y, AMARILLO), p(l, x + 1, y, AMARILLO), p(l, x, y - 1, AMARILLO),
                p(l, x, y + 1, AMARILLO);
@@ -640,8 +642,8 @@ const std::vector<receta>& recetas() {
          l.linea(2, 2, 22, 22, ROJO), l.linea(3, 2, 22, 21, ROJO);
        }},
       {"pausa", 24, 24, true, [](lienzo& l) {
-         l.circulo(12, 12, 11, CELESTE);
-         r(l, 7, 6, 4, 12, BLANCO), r(l, 13, 6, 4, 12, BLANCO);
+         l.circulo(12, 12, 10, CELESTE);
+         r(l, 7, 7, 4, 11, BLANCO), r(l, 13, 7, 4, 11, BLANCO);
        }},
       {"tierra", 24, 24, true, [](lienzo& l) {
          l.elipse(12, 17, 11, 7, TIERRA);
@@ -670,8 +672,8 @@ const std::vector<receta>& recetas() {
        }},
       {"zapatillas", 24, 24, true, [](lienzo& l) {
          for (int i = 0; i < 2; ++i) {
-           l.elipse(8 + i * 9, 17 - i * 3, 7, 3, BLANCO);
-           r(l, 2 + i * 9, 18 - i * 3, 13, 2, GRIS_CLARO);
+           l.elipse(7 + i * 9, 17 - i * 3, 6, 3, BLANCO);
+           r(l, 2 + i * 9, 18 - i * 3, 11, 2, GRIS_CLARO);
            l.linea(5 + i * 9, 15 - i * 3, 8 + i * 9, 15 - i * 3, ROJO);
          }
          for (int x : {5, 11, 17}) l.linea(x, 8, x + 2, 2, VERDE_CLARO);  // the stink
@@ -725,10 +727,16 @@ const std::vector<receta>& recetas() {
        }},
       {"pintada", 24, 24, false, [](lienzo& l) {
          r(l, 0, 0, 24, 24, NIEBLA);
-         for (int y = 3; y < 24; y += 6) r(l, 0, y, 24, 1, GRIS_CLARO);
-         escribe_texto(l, 1, 3, "AQUÍ", AZUL_CLARO, tipo_letra::pequena);
-         escribe_texto(l, 1, 10, "ESTUBO", ROJO, tipo_letra::pequena);
-         escribe_texto(l, 3, 16, "PISTA", VERDE, tipo_letra::pequena);
+         for (int y = 6; y < 24; y += 6) r(l, 0, y, 24, 1, GRIS_CLARO);  // the tiles' joints, between the lines
+         // The words on the toilet wall, four lines of small capitals six rows apart.
+         static constexpr std::array<std::pair<std::string_view, tono>, 4> LINEAS{
+             {{"AQUÍ", AZUL_CLARO}, {"ESTUBO", ROJO}, {"PISTA-", MAGENTA}, {"CHO", MAGENTA}}};
+         for (int i = 0; i < 4; ++i) {
+           const auto& [texto, color] = LINEAS[static_cast<std::size_t>(i)];
+           const int ancho = ancho_texto(texto, tipo_letra::pequena);
+           if (ancho > 24) throw fallo("La pintada no cabe en su dibujo");
+           escribe_texto(l, (24 - ancho) / 2, 6 * i, texto, color, tipo_letra::pequena);
+         }
        }},
       {"ordenador", 24, 24, true, [](lienzo& l) {
          bloque(l, 2, 1, 20, 15, NIEBLA);
@@ -1145,6 +1153,20 @@ const receta* busca(std::string_view nombre) {
 
 }  // namespace
 
+// Drawings redrawn to keep a free pixel all round, so that their outline is whole inside the
+// message's frame instead of running into it.
+constexpr std::string_view ENTERO_EN_SU_MARCO[] = {"zapatillas", "vater_roto", "vater_seco", "vater_ocupado", "pausa"};
+
+// The outline takes one pixel all round: art on the picture's edge would lose it there.
+bool borde_libre(const lienzo& l) {
+  const caja t = l.todo();
+  for (int x = t.x0; x < t.x1; ++x)
+    if (l.lee(x, t.y0).a || l.lee(x, t.y1 - 1).a) return false;
+  for (int y = t.y0; y < t.y1; ++y)
+    if (l.lee(t.x0, y).a || l.lee(t.x1 - 1, y).a) return false;
+  return true;
+}
+
 bool existe_dibujo(std::string_view nombre) { return busca(nombre) != nullptr; }
 
 lienzo dibujo(std::string_view nombre) {
@@ -1152,6 +1174,8 @@ lienzo dibujo(std::string_view nombre) {
   if (!rc) throw fallo("Falta el dibujo de mensaje: " + std::string(nombre));
   lienzo l(static_cast<unsigned>(rc->ancho), static_cast<unsigned>(rc->alto));
   rc->pinta(l);
+  if (rc->contorno && std::ranges::find(ENTERO_EN_SU_MARCO, nombre) != std::end(ENTERO_EN_SU_MARCO) && !borde_libre(l))
+    throw fallo("El dibujo " + std::string(nombre) + " toca el borde y pierde su contorno");
   if (rc->contorno) l.perfila(NEGRO);
   return ampliado(l, 2);
 }

@@ -292,7 +292,7 @@ constexpr mensaje_texto TEXTOS[] = {
     {142, "comentario_caja_herramientas", "caja_herramientas_ilustrada", comentario, "caja_herramientas",
      "Una caja de herramientas vacía. Se han llevado hasta los tornillos."},
     {143, "comentario_disquetes_amstrad", "disquetes_amstrad_ilustrados", comentario, "disquetes",
-     "Disquetes de tres pulgadas. Caben, como mucho, una lista de la compra."},
+     "Disquetes de tres pulgadas. Cabe, como mucho, una lista de la compra."},
     {144, "comentario_nombre_disquetes_amstrad", "msj_comentario_nombre_disquetes_amstrad", etiqueta, "",
      "Disquetes"},
     {145, "comentario_nombre_caja_herramientas", "msj_comentario_nombre_caja_herramientas", etiqueta, "",

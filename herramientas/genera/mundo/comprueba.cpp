@@ -19,6 +19,7 @@ constexpr int SITIO_ESCALERA = 22, SITIO = 26;
 // The earth heap of the tunnel, and the climbing column of the well.
 constexpr caja MONTON = caja::de(516, 677, 118, 61);
 constexpr int VISTA_POZO = 12, POZO_X = 1120, POZO_ARRIBA = 90, POZO_ABAJO = 966;
+constexpr int ALTO_DISCO_PARADA = 17;
 constexpr float PENDIENTE_MINIMA = 0.2f, PENDIENTE_MAXIMA = 1.5f;
 
 std::string texto(punto p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
@@ -162,6 +163,23 @@ void comprueba_sitio_al_llegar(const mascara& m) {
   }
 }
 
+// Nobody is drawn cut by the camera, and nobody stands on the flying-saucer stop's round sign
+// (the top 17 rows of its picture).
+void comprueba_bordes_y_parada(const mascara& m) {
+  for (const sala& s : salas())
+    for (int y = s.area.y0; y < s.area.y1; ++y)
+      for (int i = 0; i < MEDIO_ANCHO_PERSONAJE; ++i)
+        for (const int x : {s.area.x0 + i, s.area.x1 - 1 - i})
+          if (m.pisable({x, y}))
+            throw fallo("En " + vista_n(s.vista) + " un personaje en " + texto({x, y}) + " se sale de la cámara");
+  for (const detalle& d : detalles()) {
+    if (d.tipo != detalle_tipo::parada) continue;
+    for (int y = d.donde.y0; y < d.donde.y0 + ALTO_DISCO_PARADA; ++y)
+      for (int x = d.donde.x0; x < d.donde.x1; ++x)
+        if (m.pisable({x, y})) throw fallo("Se puede pisar el disco de la parada en " + texto({x, y}));
+  }
+}
+
 void comprueba_tunel_y_pozo(const mascara& m) {
   const caja& tunel = sala_de(9).area;
   for (int y = tunel.y0; y < tunel.y1; ++y)
@@ -183,6 +201,7 @@ void comprueba() {
   comprueba_puntos(m, puntos_requeridos());
   comprueba_sitio_al_llegar(m);
   comprueba_tunel_y_pozo(m);
+  comprueba_bordes_y_parada(m);
 }
 
 }  // namespace genera::mundo

@@ -46,47 +46,50 @@ constexpr std::array SALAS{
     sala{28, {1920, 1000, 2240, 1200}, panel, hormigon, cemento, 0, 1200, false},
 };
 
-// Rectangles of floor where feet may stand; each is cut to its room's painted floor.
+// Rectangles of floor where feet may stand; each is cut to its room's painted floor. They keep
+// 10 pixels clear of their view's left and right edges, so that a character (feet centred
+// under a picture up to 20 pixels wide) is always drawn whole inside the camera.
 constexpr std::array ZONAS{
-    zona_pisable{1, {6, 134, 314, 169}},
-    zona_pisable{2, {326, 136, 634, 161}},
-    zona_pisable{3, {646, 136, 954, 161}},
-    zona_pisable{4, {326, 336, 634, 361}},
-    zona_pisable{5, {646, 336, 954, 361}},
-    zona_pisable{6, {6, 336, 314, 373}},
-    zona_pisable{7, {6, 530, 634, 561}},
-    zona_pisable{8, {646, 532, 954, 567}},
+    zona_pisable{1, {10, 134, 310, 169}},
+    zona_pisable{2, {330, 136, 630, 161}},
+    zona_pisable{3, {650, 136, 950, 161}},
+    zona_pisable{4, {330, 336, 630, 361}},
+    zona_pisable{5, {650, 336, 950, 361}},
+    zona_pisable{6, {10, 336, 310, 373}},
+    zona_pisable{7, {10, 530, 630, 561}},
+    zona_pisable{8, {650, 532, 950, 567}},
     // Narrow, so that the earth heap blocks the whole tunnel.
-    zona_pisable{9, {6, 730, 954, 743}},
+    zona_pisable{9, {10, 730, 950, 743}},
     // Rooms 10 and 11 end above row 960: the rows below belong to the outside too.
-    zona_pisable{10, {6, 938, 314, 957}},
+    zona_pisable{10, {10, 938, 310, 957}},
     // Clear of the serving counter's front.
-    zona_pisable{11, {326, 941, 954, 959}},
+    zona_pisable{11, {330, 941, 950, 959}},
     // The well: the climbing column, then the floor at the bottom.
     zona_pisable{12, {1117, 86, 1124, 962}},
     zona_pisable{12, {1046, 962, 1194, 976}},
-    zona_pisable{14, {1286, 538, REJA_OBSERVACION_X - 4, 561}},
-    zona_pisable{14, {REJA_OBSERVACION_X + 5, 538, 1594, 561}},
-    zona_pisable{15, {1606, 536, 1914, 567}},
-    zona_pisable{16, {1286, 740, 1594, 771}},
-    zona_pisable{17, {1606, 738, 1914, 777}},
-    zona_pisable{18, {1286, 926, 1594, 973}},
-    zona_pisable{19, {1286, 1132, 1594, 1169}},
-    zona_pisable{20, {1606, 932, 1914, 971}},
-    zona_pisable{21, {1606, 1132, 1914, 1171}},
+    zona_pisable{14, {1290, 538, REJA_OBSERVACION_X - 4, 561}},
+    zona_pisable{14, {REJA_OBSERVACION_X + 5, 538, 1590, 561}},
+    zona_pisable{15, {1610, 536, 1910, 567}},
+    zona_pisable{16, {1290, 740, 1590, 771}},
+    zona_pisable{17, {1610, 738, 1910, 777}},
+    zona_pisable{18, {1290, 926, 1590, 973}},
+    zona_pisable{19, {1290, 1132, 1590, 1169}},
+    zona_pisable{20, {1610, 932, 1910, 971}},
+    zona_pisable{21, {1610, 1132, 1910, 1171}},
     // The stairwell's nine landings, floor 0 at the bottom; even floors on the right.
-    zona_pisable{22, {2136, 954, 2234, 977}},
-    zona_pisable{22, {1926, 852, 2014, 876}},
-    zona_pisable{22, {2136, 740, 2234, 764}},
-    zona_pisable{22, {1926, 628, 2014, 652}},
-    zona_pisable{22, {2136, 516, 2234, 541}},
-    zona_pisable{22, {1926, 404, 2014, 429}},
-    zona_pisable{22, {2136, 292, 2234, 318}},
-    zona_pisable{22, {1926, 180, 2014, 206}},
-    zona_pisable{22, {2136, 68, 2234, 95}},
-    zona_pisable{23, {646, 1136, 954, 1171}},
-    zona_pisable{24, {966, 1134, 1274, 1171}},
-    zona_pisable{25, {4, 1126, 636, 1177}},
+    zona_pisable{22, {2136, 954, 2230, 977}},
+    zona_pisable{22, {1930, 852, 2014, 876}},
+    zona_pisable{22, {2136, 740, 2230, 764}},
+    zona_pisable{22, {1930, 628, 2014, 652}},
+    zona_pisable{22, {2136, 516, 2230, 541}},
+    zona_pisable{22, {1930, 404, 2014, 429}},
+    zona_pisable{22, {2136, 292, 2230, 318}},
+    zona_pisable{22, {1930, 180, 2014, 206}},
+    zona_pisable{22, {2136, 68, 2230, 95}},
+    zona_pisable{23, {650, 1136, 950, 1171}},
+    zona_pisable{24, {970, 1134, 1270, 1171}},
+    // Stops short of the flying-saucer stop's pole and sign.
+    zona_pisable{25, {10, 1126, 621, 1177}},
 };
 
 // door, view, kind, picture corner, access point

@@ -37,7 +37,8 @@ struct sala {
 
 // Where a character's feet may stand: the rectangle, cut to the painted floor of the room.
 // Each zone lies inside its own view only, a few pixels clear of the view's edges, so no walk
-// leaks into a neighbouring room.
+// leaks into a neighbouring room, and half a character's width clear of its side edges, so
+// nobody is ever drawn cut by the camera.
 struct zona_pisable {
   int vista;
   caja zona;
@@ -76,6 +77,9 @@ caja caja_de(const hueco& h);
 struct tramo {
   punto abajo, arriba;
 };
+
+// Half the widest character's picture: feet keep this far from a view's left and right edges.
+inline constexpr int MEDIO_ANCHO_PERSONAJE = 10;
 
 // Things painted on the walls, floors and ceilings, and the furniture that is part of the
 // picture. Most sit exactly under a clickable spot that talks about them.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "herramientas/genera/comun/fuente.hpp"
 #include "herramientas/genera/comun/recurso.hpp"
 #include "herramientas/genera/mundo/pintores.hpp"
 
@@ -212,25 +213,19 @@ void tablon(lienzo& l, const caja& c) {
   });
 }
 
-// A sprayed tag: thick zigzag strokes outlined in black, a heart and a smiling face.
+// A sprayed boast, "AQUÍ ESTUBO PISTACHO" with its spelling mistake, outlined in black, then a
+// smiling face and a heart.
 void pintada(lienzo& l, const caja& c) {
-  const auto trazo = [&](std::initializer_list<sf::Vector2i> puntos, sf::Color color) {
-    for (const int grosor : {1, 0}) {
-      const sf::Color tinta = grosor == 1 ? sf::Color(NEGRO) : color;
-      const sf::Vector2i* previo = nullptr;
-      for (const sf::Vector2i& p : puntos) {
-        if (previo)
-          for (int dy = -grosor; dy <= grosor + 1; ++dy)
-            for (int dx = -grosor; dx <= grosor + 1; ++dx)
-              l.linea(previo->x + dx, previo->y + dy, p.x + dx, p.y + dy, tinta);
-        previo = &p;
-      }
-    }
-  };
+  static constexpr std::array<std::pair<std::string_view, tono>, 3> LINEAS{
+      {{"AQUÍ", AZUL_CLARO}, {"ESTUBO", ROJO}, {"PISTACHO", MAGENTA}}};
   const int x = c.x0, y = c.y0;
-  trazo({{x + 3, y + 30}, {x + 8, y + 12}, {x + 13, y + 28}, {x + 18, y + 10}, {x + 23, y + 27}}, ROJO);
-  trazo({{x + 27, y + 29}, {x + 29, y + 12}, {x + 37, y + 16}, {x + 30, y + 20}, {x + 40, y + 30}}, MAGENTA);
-  trazo({{x + 4, y + 4}, {x + 42, y + 6}}, AZUL_CLARO);
+  int fila = y + 3;
+  for (const auto& [texto, color] : LINEAS) {
+    const int ancho = ancho_texto(texto, tipo_letra::pequena);
+    if (ancho + 2 > c.ancho()) throw fallo("La pintada del váter no cabe en su pared");
+    escribe_con_borde(l, centro_x(c) - ancho / 2, fila, texto, color, NEGRO, tipo_letra::pequena);
+    fila += alto_linea(tipo_letra::pequena) + 2;
+  }
   const int cx = x + 14, cy = y + 52;
   l.circulo(cx, cy, 9, NEGRO);
   l.circulo(cx, cy, 8, AMARILLO);

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include "herramientas/genera/comun/fuente.hpp"
+#include "herramientas/genera/comun/recurso.hpp"
 #include "herramientas/genera/mundo/pintores.hpp"
 
 namespace genera::mundo {
@@ -283,7 +287,55 @@ void pinta_cielo(lienzo& l, const sala& s) {
   });
 }
 
-// A notice screen: a dark panel in a bevelled frame; its own pictures go on top.
+namespace {
+
+// What each notice screen says: a title, paragraphs broken to the panel's width, and how to go on.
+struct aviso_en_panel {
+  int vista;
+  std::string_view titulo;
+  std::array<std::string_view, 3> parrafos;
+  std::string_view pie;
+};
+
+constexpr std::array AVISOS{
+    aviso_en_panel{27, "ADVERTENCIA",
+                   {"Esta es una aventura de humor: sus presos, vigilantes, gatos y moscas son inventados.",
+                    "Cualquier parecido con la realidad es pura coincidencia.", ""},
+                   "Pulsa una tecla o haz clic para seguir."},
+    aviso_en_panel{28, "LO QUE DICE LA CRÍTICA",
+                   {"«La mejor fuga desde que se inventó el váter.»", "«Huele a zapatilla vieja. Me encanta.»",
+                    "«Cinco moscas de cinco.»"},
+                   "Pulsa una tecla o haz clic para empezar."},
+};
+
+constexpr int MARGEN_AVISO = 24, SEPARACION_PARRAFOS = 6;
+
+// One line centred on cx; a line wider than the panel is a mistake in the table above.
+void linea_centrada(lienzo& l, const caja& r, int y, std::string_view texto, sf::Color color) {
+  const int ancho = ancho_texto(texto);
+  if (ancho > r.ancho() - 2 * MARGEN_AVISO) throw fallo("Un aviso no cabe en su panel: " + std::string(texto));
+  escribe_con_borde(l, (r.x0 + r.x1 - ancho) / 2, y, texto, color, NEGRO);
+}
+
+void escribe_aviso(lienzo& l, const caja& r, const aviso_en_panel& a) {
+  linea_centrada(l, r, r.y0 + 22, a.titulo, AMARILLO);
+  l.linea_horizontal(r.x0 + MARGEN_AVISO + 20, r.x1 - MARGEN_AVISO - 20, r.y0 + 22 + alto_linea() + 2, PIZARRA);
+  int y = r.y0 + 48;
+  for (const std::string_view p : a.parrafos) {
+    if (p.empty()) continue;
+    for (const std::string& linea : parte_en_lineas(p, r.ancho() - 2 * MARGEN_AVISO)) {
+      linea_centrada(l, r, y, linea, NIEBLA);
+      y += alto_linea();
+    }
+    y += SEPARACION_PARRAFOS;
+  }
+  if (y > r.y1 - 40) throw fallo("El aviso de la vista " + std::to_string(a.vista) + " no cabe en su panel");
+  linea_centrada(l, r, r.y1 - 34, a.pie, CIAN_CLARO);
+}
+
+}  // namespace
+
+// A notice screen: a dark panel in a bevelled frame, and the notice's words on it.
 void pinta_panel(lienzo& l, const sala& s) {
   const caja& r = s.area;
   l.tramado(r, NOCHE, CARBON, 0.5f);
@@ -295,6 +347,9 @@ void pinta_panel(lienzo& l, const sala& s) {
   l.rectangulo(marco.encoge(2), NOCHE);
   for (const int x : {marco.x0 + 4, marco.x1 - 6})
     for (const int y : {marco.y0 + 4, marco.y1 - 6}) l.rectangulo(caja::de(x, y, 2, 2), GRIS_OSCURO);  // screws
+  const auto aviso = std::ranges::find(AVISOS, s.vista, &aviso_en_panel::vista);
+  if (aviso == AVISOS.end()) throw fallo("La vista " + std::to_string(s.vista) + " es un panel sin aviso");
+  escribe_aviso(l, r, *aviso);
 }
 
 std::span<const pintor_de_detalle> pintores_de_fuera() { return PINTORES; }

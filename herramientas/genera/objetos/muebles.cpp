@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "herramientas/genera/comun/llave_paso.hpp"
 #include "herramientas/genera/objetos/piezas.hpp"
 
 namespace genera::objetos {
@@ -596,13 +597,13 @@ lienzo dibuja_ventana() {
 // The water valve: a handwheel on a pipe; the four frames turn it shut (the game plays them
 // forwards to close and backwards to open), and the little flag turns from green to red.
 lienzo dibuja_llave_paso() {
-  return tira(11, 16, 4, [](lienzo& l, int n) {
+  return tira(LLAVE_PASO_ANCHO, LLAVE_PASO_ALTO, LLAVE_PASO_CUADROS, [](lienzo& l, int n) {
     l.rectangulo({0, 11, 11, 15}, GRIS_MEDIO);  // the pipe through the valve
     l.linea_horizontal(0, 11, 11, GRIS_CLARO);
     l.rectangulo({3, 8, 8, 15}, GRIS_OSCURO);  // the body
     l.circulo(5, 5, 5, ROJO, false);
     l.circulo(5, 5, 4, VINO, false);
-    const float angulo = static_cast<float>(n) * 3.14159f / 8.f;
+    const float angulo = static_cast<float>(n) * LLAVE_PASO_GRADOS_POR_CUADRO * 3.14159f / 180.f;
     for (int k = 0; k < 2; ++k) {
       const float a = angulo + static_cast<float>(k) * 3.14159f / 2.f;
       const int dx = static_cast<int>(std::lround(4 * std::cos(a)));
@@ -610,7 +611,7 @@ lienzo dibuja_llave_paso() {
       l.linea(5 - dx, 5 - dy, 5 + dx, 5 + dy, ROJO_CLARO);
     }
     l.punto(5, 5, GRIS_CLARO);
-    l.rectangulo({8, 13, 10, 15}, n == 3 ? ROJO : VERDE_CLARO);
+    l.rectangulo({8, 13, 10, 15}, n == LLAVE_PASO_CUADROS - 1 ? ROJO : VERDE_CLARO);
     perfila(l);
   });
 }
@@ -659,7 +660,7 @@ std::vector<pieza> piezas_muebles() {
       {"silla_frente", 24, 22, 1, dibuja_silla},
       {"espejo_lavabo", 10, 23, 2, dibuja_espejo_lavabo},
       {"ventana_izda", 18, 24, 1, dibuja_ventana},
-      {"llave_tuberia", 11, 16, 4, dibuja_llave_paso},
+      {"llave_tuberia", LLAVE_PASO_ANCHO, LLAVE_PASO_ALTO, LLAVE_PASO_CUADROS, dibuja_llave_paso},
       {"reloj", 25, 25, 60, dibuja_reloj},
   };
 }

@@ -2,16 +2,26 @@
 // a pose of its action, with the props it handles. Each entry gives the stored form (whole,
 // cropped cells or transposed cells), the grid, the frame and the crop that the game's loader
 // uses to rebuild it, and the painter of one full frame.
+#include "herramientas/genera/comun/llave_paso.hpp"
 #include "herramientas/genera/personajes/acciones.hpp"
 #include "herramientas/genera/personajes/personajes.hpp"
 
 namespace genera {
 
+namespace {
+
+// einstein at the valve: one frame for each of the valve's, the game showing frame n of both.
+constexpr rejilla GIRO_LLAVE{LLAVE_PASO_CUADROS, 1, {GIRO_LLAVE_ANCHO, GIRO_LLAVE_ALTO}, {}};
+static_assert(GIRO_LLAVE.columnas * GIRO_LLAVE.cuadro.ancho == GIRO_LLAVE_ANCHO * LLAVE_PASO_CUADROS,
+              "la hoja de einstein en la llave de paso mide 45 por cada cuadro de la llave");
+
+}  // namespace
+
 std::vector<recurso> recursos_acciones() {
   using namespace acciones;
   const auto una = [](lienzo (*dibuja)()) { return [dibuja](lienzo& l, int, int) { l.copia(dibuja(), 0, 0); }; };
   return {
-      hoja_rejilla("einstein_gira_llave", {12, 1, {45, 54}, {}}, gira_llave),
+      hoja_rejilla("einstein_gira_llave", GIRO_LLAVE, gira_llave),
       hoja_rejilla("einstein_abre_jaula", {3, 1, {39, 54}, {}}, abre_jaula),
       hoja_recortada("einstein_mueve_piedra", {15, 1, {49, 54}, caja::de(0, 0, 41, 54)}, mueve_piedra),
       hoja_recortada("romper_espejo_personajes", {3, 2, {57, 54}, caja::de(3, 0, 50, 54)}, rompen_espejo),

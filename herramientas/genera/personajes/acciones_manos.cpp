@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "herramientas/genera/comun/llave_paso.hpp"
 #include "herramientas/genera/personajes/acciones.hpp"
 #include "herramientas/genera/personajes/utileria.hpp"
 
@@ -258,13 +259,14 @@ void telefono(lienzo& l, int columna, int) {
   }
 }
 
-// The water valve, turned with the wrench: its wheel is at about (38, 9) of the frame, the
-// hands on the wrench's handle going round by the valve's frame. The frame lies over the
-// character's own picture, so the feet stay near its x 12.
+// The water valve, turned with the wrench: its wheel is at about (38, 9) of the frame. Column n
+// goes with the valve's frame n, so the hands on the wrench's handle turn with its spokes, a
+// step of the spokes' angle each frame, from the wheel's left side upwards. The frame lies over
+// the character's own picture, so the feet stay near its x 12.
 void gira_llave(lienzo& l, int columna, int) {
   constexpr punto PIE{13, 54};
   constexpr punto RUEDA{38, 9};
-  const float a = (200.f + 40.f * std::sin(6.2832f * static_cast<float>(columna) / 6.f)) * 3.14159f / 180.f;
+  const float a = (200.f + LLAVE_PASO_GRADOS_POR_CUADRO * static_cast<float>(columna)) * 3.14159f / 180.f;
   const punto mango{RUEDA.x + static_cast<int>(std::lround(10 * std::cos(a))),
                     RUEDA.y + static_cast<int>(std::lround(10 * std::sin(a))) + 4};
   postura p = pose(lado::derecha, 5, 4);

@@ -74,11 +74,12 @@ void anade_juego(std::vector<recurso>& v, const juego_de_figura& j) {
   if (j.trepa) v.push_back(trepando(k + "_trepar", j.quien));
 }
 
-// einstein far away in the introduction: white hair, a face, the striped suit, two legs.
+// einstein far away in the introduction: white hair, a face, the striped suit, two legs. The
+// walk cuts the legs from columns 1 and 2, so they stand there.
 lienzo einstein_lejos() {
   using namespace paleta;
   lienzo l(4, 10);
-  l.dibujo(0, 0, {"bbbb", "bppb", "gngn", "nggn", "gngn", "nggn", "gngn", "n  n", "n  n", "c  c"},
+  l.dibujo(0, 0, {"bbbb", "bppb", "gngn", "nggn", "gngn", "nggn", "gngn", " nn ", " nn ", " cc "},
            {{'b', BLANCO}, {'p', PIEL}, {'g', NIEBLA}, {'n', PIZARRA}, {'c', CARBON}});
   return l;
 }
