@@ -62,6 +62,13 @@ void comprueba_escrito(const audio::entrada_sonido& e, const fs::path& destino) 
                 std::to_string(limite) + ")");
 }
 
+// A one-shot starting or stopping away from zero clicks when it is played or cut: every one
+// gets a millisecond's fade in and five out, whatever its recipe began with.
+kit::muestras termina(const audio::entrada_sonido& e, kit::muestras m) {
+  if (!e.bucle) kit::suaviza_bordes(m, e.tasa, 0.001, 0.005);
+  return m;
+}
+
 }  // namespace
 
 std::vector<recurso> recursos_sonidos() {
@@ -70,7 +77,7 @@ std::vector<recurso> recursos_sonidos() {
   for (const audio::entrada_sonido& e : audio::SONIDOS) {
     const receta& r = receta_de(e.nombre);
     recurso escrito = sonido(std::string(audio::CARPETA_SONIDOS) + std::string(e.nombre), e.tasa,
-                             [&r, tasa = e.tasa] { return kit::normaliza(r.sintetiza(tasa)); });
+                             [&r, e] { return kit::normaliza(termina(e, r.sintetiza(e.tasa))); });
     escrito.escribe = [e, escribe = std::move(escrito.escribe)](const fs::path& destino) {
       escribe(destino);
       comprueba_escrito(e, destino);
