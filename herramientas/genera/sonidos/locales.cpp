@@ -65,9 +65,11 @@ muestras puerta_abrir(unsigned tasa) {
     if ((hasta_clic -= 1.0 / tasa) <= 0 && t < 0.7) impulso = 1, hasta_clic = (1 + 0.15 * r.blanco()) / rate;
     madera.ajusta(kit::biquad::tipo::banda, 800 + 700 * u, 8, tasa);
     const double env = std::sin(PI * std::min(1.0, u)) * 0.8 + 0.2;
-    return static_cast<float>(madera.paso(impulso) * env);
+    return static_cast<float>(madera.paso(impulso) * env * 8);
   });
-  suma(m, kit::muestras_de(0.72, tasa), golpe_sordo(0.08, tasa, 160, 60, 3000, 132), false);
+  muestras pestillo = golpe_sordo(0.08, tasa, 160, 60, 3000, 132);
+  for (float& x : pestillo) x *= 0.35f;  // the latch under the creak, not over it
+  suma(m, kit::muestras_de(0.72, tasa), pestillo, false);
   kit::suaviza_bordes(m, tasa);
   return m;
 }
@@ -222,7 +224,7 @@ muestras risas(unsigned tasa) {
       const double ha = std::fmod(t * 5.0, 1.0), golpe = std::pow(std::sin(PI * std::min(1.0, ha / 0.7)), 1.5);
       const double hz = p.hz * (1.1 - 0.15 * ha) * (1 - 0.1 * t / (p.fin - p.inicio));
       const double fuente = kit::pulso(f.avanza(hz, tasa), 0.2) + (ha < 0.15 ? r.blanco() * 0.8 : 0.0);
-      const double cae = 1 - 0.5 * t / (p.fin - p.inicio);
+      const double cae = (1 - 0.5 * t / (p.fin - p.inicio)) * std::min(1.0, (p.fin - p.inicio - t) / 0.08);
       return static_cast<float>((a[0].paso(static_cast<float>(fuente)) + 0.7 * a[1].paso(static_cast<float>(fuente))) *
                                 golpe * cae);
     });
