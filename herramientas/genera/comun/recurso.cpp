@@ -1,6 +1,8 @@
 #include "herramientas/genera/comun/recurso.hpp"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
+#include <SFML/Audio/SoundFileFactory.hpp>
+#include <SFML/Audio/SoundFileWriter.hpp>
 
 #include <fstream>
 #include <utility>
@@ -56,6 +58,13 @@ recurso texto(std::string ruta, std::function<std::string()> redacta) {
 }
 
 recurso sonido(std::string ruta, unsigned tasa, std::function<std::vector<std::int16_t>()> sintetiza) {
+  // SFML fills its table of sound formats on first use, without a lock: fill it here, on the
+  // thread that lists the files, before the workers write and read sounds at once.
+  static const bool formatos_listos = [] {
+    delete sf::SoundFileFactory::createWriterFromFilename("formatos.flac");
+    return true;
+  }();
+  (void)formatos_listos;
   return {std::move(ruta), [tasa, sintetiza = std::move(sintetiza)](const fs::path& destino) {
             guarda_sonido(sintetiza(), tasa, destino);
           }};
