@@ -219,7 +219,7 @@ muestras subida_porton(unsigned tasa) {
   double eslabon = 0;
   muestras m = llena(1.5, tasa, [&](double t) {
     const double marcha = std::min(1.0, t / 0.1) * std::clamp((1.2 - t) / 0.1, 0.0, 1.0);
-    eslabon = r.entero() % 1000 < 18 ? 1.0 : eslabon * 0.93;  // a link rattles about 20 times a second
+    eslabon = r.entero() % tasa < 20 ? 1.0 : eslabon * 0.998;  // a link rattles about 20 times a second
     const double zumbido = motor.paso(kit::sierra(f.avanza(60, tasa)));
     return static_cast<float>((zumbido * 1.4 + cadena.paso(r.blanco()) * eslabon * 1.5) * marcha);
   });

@@ -10,11 +10,12 @@ muestras golpe_metal(double segundos, unsigned tasa, std::span<const double> par
   kit::ruido r(semilla);
   kit::un_polo tick;
   tick.corte(3000, tasa);
-  return llena(segundos, tasa, [&, n = 0.0](double t) mutable {
+  return llena(segundos, tasa, [&](double t) {
     double s = 0;
-    for (const double hz : parciales) {
-      s += std::sin(2 * kit::PI * hz * t) * std::exp(-t * caida * (1 + hz / 4000)) / (1 + n);
-      n = n > 3 ? 0 : n + 0.5;  // higher partials a little softer
+    for (std::size_t k = 0; k < parciales.size(); ++k) {
+      // Each partial a little softer than the one before, and the higher ones die sooner.
+      const double hz = parciales[k];
+      s += std::sin(2 * kit::PI * hz * t) * std::exp(-t * caida * (1 + hz / 4000)) / (1 + 0.5 * k);
     }
     return static_cast<float>(s + tick.paso_alto(r.blanco()) * std::exp(-t * 300) * 1.5);
   });
@@ -51,7 +52,7 @@ muestras pisada(unsigned tasa, bool campo, std::uint32_t semilla) {
     kit::biquad alto;
     alto.ajusta(kit::biquad::tipo::alto, 1500, 0.7, tasa);
     return llena(0.15, tasa, [&](double t) {
-      const float crujido = r.entero() % 97 == 0 ? r.blanco() * 4 : 0.0f;  // sparse twigs and grit
+      const float crujido = r.entero() % 400 == 0 ? r.blanco() * 6 : 0.0f;  // sparse twigs and grit
       return static_cast<float>((alto.paso(r.blanco()) + crujido) * std::exp(-t * 28) * std::min(1.0, t / 0.006));
     });
   }
