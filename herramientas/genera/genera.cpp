@@ -28,10 +28,10 @@ namespace {
 using lista_familia = std::vector<recurso> (*)();
 
 // Every family of generated files, each from its folder's header, walked in this order.
-constexpr lista_familia FAMILIAS[] = {recursos_shaders,    recursos_raton,    recursos_mundo,
-                                      recursos_partidas,   recursos_personajes, recursos_acciones,
-                                      recursos_objetos,    recursos_interfaz, recursos_mensajes,
-                                      recursos_sonidos};
+// The world pictures and the sounds (the music the longest of them) go first: they set the pace.
+constexpr lista_familia FAMILIAS[] = {recursos_shaders,  recursos_raton,    recursos_mundo,    recursos_sonidos,
+                                      recursos_partidas, recursos_personajes, recursos_acciones, recursos_objetos,
+                                      recursos_interfaz, recursos_mensajes};
 
 std::vector<recurso> todos_los_recursos() {
   std::vector<recurso> todos;

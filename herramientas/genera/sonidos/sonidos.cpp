@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -73,8 +75,11 @@ kit::muestras termina(const audio::entrada_sonido& e, kit::muestras m) {
 
 std::vector<recurso> recursos_sonidos() {
   comprueba_recetas();
+  // The longest first, so that the music is not left for last while the other workers wait.
+  std::vector<audio::entrada_sonido> entradas(std::begin(audio::SONIDOS), std::end(audio::SONIDOS));
+  std::ranges::stable_sort(entradas, std::greater{}, &audio::entrada_sonido::maximo);
   std::vector<recurso> lista;
-  for (const audio::entrada_sonido& e : audio::SONIDOS) {
+  for (const audio::entrada_sonido& e : entradas) {
     const receta& r = receta_de(e.nombre);
     recurso escrito = sonido(std::string(audio::CARPETA_SONIDOS) + std::string(e.nombre), e.tasa,
                              [&r, e] { return kit::normaliza(termina(e, r.sintetiza(e.tasa))); });
