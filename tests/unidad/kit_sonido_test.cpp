@@ -69,6 +69,19 @@ TEST(KitSonido, Cerrar_un_bucle_hace_que_el_final_siga_en_el_principio) {
   for (std::size_t i = cruce; i < n; ++i) ASSERT_EQ(bucle[i], largo[i]) << "muestra " << i;
 }
 
+TEST(KitSonido, Una_frecuencia_de_bucle_da_vueltas_enteras_en_el_bucle_y_queda_cerca_de_la_pedida) {
+  struct caso {
+    double hz, segundos, esperada;
+  };
+  const caso casos[] = {{6, 2.5, 6.0}, {2.5, 2.0, 2.5}, {0.33, 6.0, 2.0 / 6}, {5.5, 16.0, 5.5}, {0.01, 4.0, 0.25}};
+  for (const caso& c : casos) {
+    const double hz = hz_en_bucle(c.hz, c.segundos), vueltas = hz * c.segundos;
+    EXPECT_NEAR(hz, c.esperada, 1e-9) << c.hz << " Hz en " << c.segundos << " s";
+    EXPECT_NEAR(vueltas, std::round(vueltas), 1e-9) << c.hz << " Hz en " << c.segundos << " s";
+    EXPECT_GE(vueltas, 1.0) << c.hz << " Hz en " << c.segundos << " s";
+  }
+}
+
 TEST(KitSonido, Una_nota_que_pasa_del_final_de_un_bucle_sigue_en_su_principio) {
   muestras m(1000, 0.0f);
   const nota notas[] = {{900.0 / TASA, 200.0 / TASA, 69, 1.0f}};

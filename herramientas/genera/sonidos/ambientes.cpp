@@ -23,8 +23,9 @@ muestras roce_cuerda(unsigned tasa) {
   kit::ruido r(301);
   kit::biquad banda;
   banda.ajusta(kit::biquad::tipo::banda, 1200, 2, tasa);
+  const double creak = kit::hz_en_bucle(2.5, 2.0);
   return bucle_continuo(2.0, tasa, 0.1, [&](double t) {
-    const double crujido = std::pow(std::max(0.0, std::sin(2 * PI * 2.5 * t)), 2);  // 5 creaks per loop
+    const double crujido = std::pow(std::max(0.0, std::sin(2 * PI * creak * t)), 2);
     return static_cast<float>(banda.paso(r.blanco()) * (0.3 + 0.7 * crujido));
   });
 }
@@ -33,9 +34,10 @@ muestras aire_zonas_oscuras(unsigned tasa) {
   // A soft draught: low-passed noise whose brightness breathes with periods of 6 s and 2 s.
   kit::ruido r(311);
   kit::biquad bajo;
+  const double lento = kit::hz_en_bucle(1 / 6.0, 6.0), rapido = kit::hz_en_bucle(0.5, 6.0), ola = kit::hz_en_bucle(0.33, 6.0);
   return bucle_continuo(6.0, tasa, 0.5, [&](double t) {
-    bajo.ajusta(kit::biquad::tipo::bajo, 350 + 200 * std::sin(2 * PI * t / 6) + 80 * std::sin(2 * PI * t / 2), 1.2, tasa);
-    return static_cast<float>(bajo.paso(r.blanco()) * (0.75 + 0.25 * std::sin(2 * PI * t / 3)));
+    bajo.ajusta(kit::biquad::tipo::bajo, 350 + 200 * std::sin(2 * PI * lento * t) + 80 * std::sin(2 * PI * rapido * t), 1.2, tasa);
+    return static_cast<float>(bajo.paso(r.blanco()) * (0.75 + 0.25 * std::sin(2 * PI * ola * t)));
   });
 }
 
@@ -137,7 +139,7 @@ muestras iglesia(unsigned tasa) {
     return static_cast<float>(s) * e.en(t, d);
   }, true);
   for (std::size_t i = 0; i < m.size(); ++i)
-    m[i] *= static_cast<float>(0.9 + 0.1 * std::sin(2 * PI * 5.5 * i / tasa));  // tremulant, 88 cycles a loop
+    m[i] *= static_cast<float>(0.9 + 0.1 * std::sin(2 * PI * kit::hz_en_bucle(5.5, 16.0) * i / tasa));  // tremulant
   return m;
 }
 
@@ -169,9 +171,10 @@ muestras pulsador_yeh_prr(unsigned tasa) {
   kit::ruido r(351);
   kit::un_polo bajo;
   bajo.corte(600, tasa);
+  const double ronroneo = kit::hz_en_bucle(25, 2.4), respira = kit::hz_en_bucle(1 / 1.2, 2.4);
   return bucle_continuo(2.4, tasa, 0.1, [&](double t) {
-    const double pulso = std::pow(std::abs(std::sin(PI * 25 * t)), 3);
-    const double aliento = 0.6 + 0.4 * std::sin(2 * PI * t / 1.2);
+    const double pulso = std::pow(std::abs(std::sin(PI * ronroneo * t)), 3);
+    const double aliento = 0.6 + 0.4 * std::sin(2 * PI * respira * t);
     return static_cast<float>(bajo.paso(r.blanco()) * pulso * aliento);
   });
 }
@@ -188,7 +191,7 @@ muestras moscas(unsigned tasa) {
     double s = 0;
     for (std::size_t k = 0; k < 3; ++k) {
       desvios[k] = 0.998 * desvios[k] + paseo.blanco() * 0.6;
-      const double pasa = 0.5 + 0.5 * std::sin(2 * PI * (t / (k + 1.0) + k * 0.3));  // periods 3, 1.5, 1 s
+      const double pasa = 0.5 + 0.5 * std::sin(2 * PI * (kit::hz_en_bucle(1 / (k + 1.0), 3.0) * t + k * 0.3));
       s += kit::sierra(fases[k].avanza(centros[k] + desvios[k], tasa)) * pasa;
     }
     return bajo.paso(static_cast<float>(s));

@@ -71,9 +71,10 @@ muestras game_over(unsigned tasa) {
 
 muestras ovni(unsigned tasa) {
   // 300 Hz with 6 Hz FM: over 2.5 s both make whole cycles, so the loop closes by itself.
+  const double hz = kit::hz_en_bucle(300, 2.5), fm = kit::hz_en_bucle(6, 2.5), tiembla = kit::hz_en_bucle(2, 2.5);
   return llena(2.5, tasa, [&](double t) {
-    const double fase = 300 * t - 40 / (2 * PI * 6) * std::cos(2 * PI * 6 * t);
-    const double temblor = 0.8 + 0.2 * std::sin(2 * PI * 2 * t);
+    const double fase = hz * t - 40 / (2 * PI * fm) * std::cos(2 * PI * fm * t);
+    const double temblor = 0.8 + 0.2 * std::sin(2 * PI * tiembla * t);
     return static_cast<float>((kit::seno(fase) + 0.3 * kit::seno(2 * fase) + 0.12 * kit::seno(3 * fase)) *
                               temblor);
   });

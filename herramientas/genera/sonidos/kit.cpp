@@ -110,6 +110,8 @@ muestras cierra_bucle(const muestras& largo, std::size_t n, std::size_t cruce) {
   return m;
 }
 
+double hz_en_bucle(double hz, double segundos) { return std::max(1.0, std::round(hz * segundos)) / segundos; }
+
 void suaviza_bordes(muestras& m, unsigned tasa, double entrada, double salida) {
   const std::size_t a = std::min(m.size(), muestras_de(entrada, tasa)), b = std::min(m.size(), muestras_de(salida, tasa));
   for (std::size_t i = 0; i < a; ++i) m[i] *= static_cast<float>(i) / a;

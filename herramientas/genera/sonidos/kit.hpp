@@ -94,6 +94,10 @@ std::size_t muestras_de(double segundos, unsigned tasa);
 // wrap from sample n-1 to 0 continues the sound as if it had gone on.
 muestras cierra_bucle(const muestras& largo, std::size_t n, std::size_t cruce);
 
+// The frequency nearest hz that makes a whole number of cycles (at least one) in a loop of
+// `segundos`: an LFO, a chirp rate or a carrier at it comes back to its start at the seam.
+double hz_en_bucle(double hz, double segundos);
+
 // Short linear fades that keep a one-shot from starting or ending with a click.
 void suaviza_bordes(muestras& m, unsigned tasa, double entrada = 0.002, double salida = 0.01);
 
