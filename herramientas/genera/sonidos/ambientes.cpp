@@ -236,8 +236,9 @@ muestras toca_banda(const banda& b, double segundos, unsigned tasa, bool bucle) 
   muestras m = kit::silencio(segundos, tasa);
   const kit::adsr e_lead{0.005, 0.08, 0.7, 0.06}, e_bajo{0.004, 0.05, 0.8, 0.04}, e_arp{0.002, 0.04, 0.5, 0.03};
   kit::secuencia(m, tasa, b.lead, 0.06, [&](double t, double hz, double d) {
-    const double vibrato = t > 0.25 ? 1 + 0.006 * std::sin(2 * PI * 5.5 * t) : 1;
-    return cuadrada(hz * vibrato * t, 0.25) * e_lead.en(t, d);
+    // A held note gets a gentle vibrato after a quarter second: ±0.6 % at 5.5 Hz, as a phase swing.
+    const double vibrato = t > 0.25 ? 0.006 * hz / (2 * PI * 5.5) * std::sin(2 * PI * 5.5 * (t - 0.25)) : 0;
+    return cuadrada(hz * t + vibrato, 0.25) * e_lead.en(t, d);
   }, bucle);
   kit::secuencia(m, tasa, b.bajo, 0.04, [&](double t, double hz, double d) { return kit::triangulo(hz * t) * e_bajo.en(t, d); }, bucle);
   kit::secuencia(m, tasa, b.arpegio, 0.03, [&](double t, double hz, double d) { return cuadrada(hz * t, 0.125) * e_arp.en(t, d); }, bucle);
@@ -307,7 +308,7 @@ muestras celebracion(unsigned tasa) {
 constexpr paso FRASE_A[] = {
     {76, 2}, {79, 2}, {84, 3}, {83, 1},  {81, 2}, {79, 2}, {74, 4},  {72, 2}, {76, 2}, {81, 3}, {79, 1},
     {77, 2}, {76, 2}, {72, 4},  {76, 2}, {79, 2}, {84, 2}, {86, 2},  {88, 3}, {86, 1}, {83, 4},
-    {81, 2}, {84, 2}, {83, 2}, {79, 2},  {84, 6}, {0, 2}};
+    {81, 2}, {84, 2}, {83, 2}, {79, 2},  {84, 6}, {83, 1}, {79, 1}};  // a pickup into A'
 constexpr paso FRASE_A2[] = {
     {76, 2}, {79, 2}, {84, 3}, {83, 1},  {81, 2}, {79, 2}, {74, 4},  {72, 2}, {76, 2}, {81, 3}, {79, 1},
     {77, 2}, {76, 2}, {72, 4},  {79, 2}, {76, 2}, {72, 2}, {76, 2},  {74, 2}, {79, 2}, {83, 4},
