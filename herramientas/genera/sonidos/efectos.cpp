@@ -10,11 +10,12 @@ namespace {
 
 using kit::PI;
 
-// The same voice for every short tonal cue: a pulse softened by a low-pass, under an ADSR.
+// The same voice for every short tonal cue: a pulse under an ADSR (toca softens the mix).
 float voz_pulso(double t, double hz, double mantenida, double ancho, const kit::adsr& e) {
   return cuadrada(hz * t, ancho) * e.en(t, mantenida);
 }
 
+// Plays a few notes with one voice, then a one-pole low-pass at `brillo` Hz takes off the harsh top.
 muestras toca(double segundos, unsigned tasa, std::span<const kit::nota> notas, double cola,
               const kit::voz& voz, double brillo) {
   muestras m = kit::silencio(segundos, tasa);
@@ -133,11 +134,10 @@ muestras abrir_bote(unsigned tasa) {
   return m;
 }
 
+// The curtain's swoosh: noise whose band glides from `desde` to `hasta` Hz as it swells and dies.
 muestras cortina(unsigned tasa, double segundos, double desde, double hasta, std::uint32_t semilla) {
-  muestras m = ruido_banda(segundos, tasa, semilla, 1.2,
-                           [&](double t) { return desde * std::pow(hasta / desde, t / segundos); },
-                           [&](double t) { return std::pow(std::sin(PI * t / segundos), 1.5); });
-  return m;
+  return ruido_banda(segundos, tasa, semilla, 1.2, [&](double t) { return desde * std::pow(hasta / desde, t / segundos); },
+                     [&](double t) { return std::pow(std::sin(PI * t / segundos), 1.5); });
 }
 muestras cortina_cierre(unsigned tasa) { return cortina(tasa, 0.75, 400, 3000, 41); }
 muestras cortina_apertura(unsigned tasa) { return cortina(tasa, 0.7, 3000, 400, 42); }
