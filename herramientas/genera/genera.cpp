@@ -1,5 +1,6 @@
-// genera_recursos DIR_PAQUETE RUTA_ICONO: draws the game's pictures and writes its shaders and
-// initial state under DIR_PAQUETE (the tree the pack tool packs), and the window icon.
+// genera_recursos DIR_PAQUETE RUTA_ICONO: draws the game's pictures, makes its sounds and music and
+// writes its shaders and initial state under DIR_PAQUETE (the tree the pack tool packs), and the
+// window icon.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "herramientas/genera/mundo/mundo.hpp"
 #include "herramientas/genera/objetos/objetos.hpp"
 #include "herramientas/genera/personajes/personajes.hpp"
+#include "herramientas/genera/sonidos/sonidos.hpp"
 
 namespace fs = std::filesystem;
 using namespace genera;
@@ -26,9 +28,10 @@ namespace {
 using lista_familia = std::vector<recurso> (*)();
 
 // Every family of generated files, each from its folder's header, walked in this order.
-constexpr lista_familia FAMILIAS[] = {recursos_shaders,    recursos_raton,    recursos_mundo,
-                                      recursos_partidas,   recursos_personajes, recursos_acciones,
-                                      recursos_objetos,    recursos_interfaz, recursos_mensajes};
+// The world pictures and the sounds (the music the longest of them) go first: they set the pace.
+constexpr lista_familia FAMILIAS[] = {recursos_shaders,  recursos_raton,    recursos_mundo,    recursos_sonidos,
+                                      recursos_partidas, recursos_personajes, recursos_acciones, recursos_objetos,
+                                      recursos_interfaz, recursos_mensajes};
 
 std::vector<recurso> todos_los_recursos() {
   std::vector<recurso> todos;
