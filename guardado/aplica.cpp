@@ -435,14 +435,7 @@ void archivo::aplico_estado_combinaciones(const estado_partida& e) const {
 void archivo::aplico_estado_jugador_activo(const estado_partida& e) const {
   const J antes = jugadores::activo;
   const J nuevo = e.jugador_activo;
-  if (mochila* m = mochila_de(antes)) {
-    m->cierro();
-    ESCENA.elimina(m);
-  }
-  if (mochila* m = mochila_de(nuevo)) {
-    m->abro();
-    ESCENA.inserta(m, mochilas::CAPA_MOCHILA);
-  }
+  mochilas::paso(antes, nuevo);
   botones_players::activo_boton(antes);
   jugadores::activo = nuevo;
   botones_players::desactivo_boton(nuevo);

@@ -113,7 +113,6 @@ typename M::mapped_type busca_en(const M& mapa, typename M::key_type id) {
 }
 
 using mochilas::lleva;
-mochila* mochila_de(id_jugador id) { return mochilas::busca(id); }
 
 // The pause between two blinks of the bench guard, from the C generator.
 float espera_entre_parpadeos() { return 2.4f + 2.8f * (float(std::rand()) / 2147483648.f); }
@@ -649,16 +648,6 @@ void paro_a(jugador& j) {
   s.actualizo_a_parado();
 }
 
-void paso_mochila(id_jugador de, id_jugador a) {
-  if (mochila* m = mochila_de(de)) {
-    m->cierro();
-    ESCENA.elimina(m);
-  }
-  if (mochila* m = mochila_de(a)) {
-    m->abro();
-    ESCENA.inserta(m, mochilas::CAPA_MOCHILA);
-  }
-}
 
 }  // namespace
 
@@ -688,7 +677,7 @@ void cambio_jugador(id_jugador n) {
   // A door armed for the old character must not take the new one through.
   for (auto& [id, p] : puertas::map_puertas) p->cruzando = false;
   paro_a(*viejo);
-  paso_mochila(activo, n);
+  mochilas::paso(activo, n);
   botones_players::desactivo_boton(n);
   botones_players::activo_boton(activo);
   activo = n;

@@ -18,6 +18,17 @@ mochila* mochilas::busca(id_jugador propietario) {
   return it == map_mochilas.end() ? nullptr : it->second;
 }
 
+void mochilas::paso(id_jugador de, id_jugador a) {
+  if (mochila* m = busca(de)) {
+    m->cierro();
+    ESCENA.elimina(m);
+  }
+  if (mochila* m = busca(a)) {
+    m->abro();
+    ESCENA.inserta(m, CAPA_MOCHILA);
+  }
+}
+
 bool mochilas::lleva(id_jugador propietario, id_articulo id) {
   const mochila* m = busca(propietario);
   return m != nullptr && m->contiene(id);

@@ -144,4 +144,6 @@ extern std::map<id_jugador, mochila*> map_mochilas;
 void creo();
 mochila* busca(id_jugador propietario);  // null when that character carries none
 bool lleva(id_jugador propietario, id_articulo id);
+// The bar shows the second one's backpack instead of the first one's.
+void paso(id_jugador de, id_jugador a);
 }
