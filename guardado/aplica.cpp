@@ -39,21 +39,13 @@ void a_la_capa(dibujable& d, int capa) {
   if (!ESCENA.cambia_de_capa(&d, capa)) ESCENA.inserta(&d, capa);
 }
 
-// Out of play, its flags otherwise as they are: in no list, hidden and out of the scene.
-void retiro(articulo& a) {
-  a.arrastrado = a.en_mochila = false;
-  a.set_interfaz(false);
-  a.set_es_visible(false);
-  ESCENA.elimina(&a);
-}
-
 // Used up: done, no longer taken by a click, and out of play.
 void fuera_de_juego(A id) {
   articulo* a = item(id);
   if (a == nullptr) return;
   a->hecho = true;
   a->recogible = false;
-  retiro(*a);
+  a->saca_del_juego();
 }
 
 // Used up by a combination already made: out of play, its done flag left alone.
@@ -62,7 +54,7 @@ void consumido(A id) {
   if (a == nullptr) return;
   a->recogible = false;
   a->armario_actual = id_armario::ninguno;
-  retiro(*a);
+  a->saca_del_juego();
 }
 
 // Lying at p with the loose items' scale, taken by a click, at the given layer and shown.
@@ -135,19 +127,6 @@ void en_mochila_de(J id, A a) {
   }
 }
 
-struct sitio_guardado {
-  J id;
-  float estado_partida::*x;
-  float estado_partida::*y;
-  id_vista estado_partida::*vista;
-};
-
-constexpr sitio_guardado SITIOS[] = {
-    {J::einstein, &estado_partida::einstein_x, &estado_partida::einstein_y, &estado_partida::einstein_vista},
-    {J::melonia, &estado_partida::melonia_x, &estado_partida::melonia_y, &estado_partida::melonia_vista},
-    {J::pistacho, &estado_partida::pistacho_x, &estado_partida::pistacho_y, &estado_partida::pistacho_vista},
-};
-
 // The kitchen's lower strip where a character saved off the floor is put back on it.
 const sf::FloatRect FRANJA_COCINA{8.f, 163.f, 105.f, 12.f};
 constexpr float PIE_EN_LA_COCINA = 162.f;
@@ -189,7 +168,7 @@ void archivo::aplico_partida_cargada(const estado_partida& e, bool sonido) const
 }
 
 void archivo::aplico_estado_jugadores(const estado_partida& e) const {
-  for (const sitio_guardado& s : SITIOS) {
+  for (const sitio_en_partida& s : SITIOS_PRISIONEROS) {
     jugador* j = personaje(s.id);
     if (j == nullptr) continue;
     // A walk of the game left behind would carry on towards its old target.
@@ -282,7 +261,7 @@ void archivo::aplico_estado_agua(const estado_partida& e) const {
   if (articulo* maquina_agua = item(A::pepsi)) maquina_agua->interactivo = !e.agua_sacada;
   articulo* agua = item(A::agua);
   if (agua == nullptr) return;
-  retiro(*agua);
+  agua->saca_del_juego();
   if (!e.agua_sacada || e.laxante_gastado) return;
   const articulo* maquina_agua = item(A::pepsi);
   suelto_en(*agua, {316.f, 517.f}, maquina_agua != nullptr ? std::optional<int>(maquina_agua->capa + 1) : std::nullopt);
@@ -369,7 +348,7 @@ void archivo::aplico_estado_boss(const estado_partida& e) const {
 void archivo::aplico_estado_tv(const estado_partida& e) const {
   if (articulo* mando = item(A::mando_tv)) {
     mando->activado = e.mando_tv_funciona;
-    if (e.tv_on) retiro(*mando);
+    if (e.tv_on) mando->saca_del_juego();
   }
   if (articulo* tv = item(A::tv)) {
     tv->activado = e.tv_on;

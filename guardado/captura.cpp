@@ -37,30 +37,19 @@ std::vector<id_articulo> lista_de(J id) {
   return lista;
 }
 
-struct sitio {
-  float& x;
-  float& y;
-  id_vista& vista;
-};
-
-void sitio_de(J id, sitio s) {
-  const jugador* j = jugadores::busca(id);
-  if (j == nullptr) return;
-  const sf::Vector2f p = j->sprite->get_posicion();
-  s.x = p.x;
-  s.y = p.y;
-  s.vista = j->vista;
-}
 
 }  // namespace
 
 estado_partida captura_partida() {
   estado_partida e;
   e.tiempo_juego = crono_juego::crono.tiempo_transcurrido().asSeconds();
-  sitio_de(J::einstein, {e.einstein_x, e.einstein_y, e.einstein_vista});
+  for (const sitio_en_partida& s : SITIOS_PRISIONEROS)
+    if (const jugador* j = jugadores::busca(s.id)) {
+      e.*s.x = j->sprite->get_posicion().x;
+      e.*s.y = j->sprite->get_posicion().y;
+      e.*s.vista = j->vista;
+    }
   if (const jugador* einstein = jugadores::busca(J::einstein)) e.einstein_disfrazado = einstein->disfrazado;
-  sitio_de(J::melonia, {e.melonia_x, e.melonia_y, e.melonia_vista});
-  sitio_de(J::pistacho, {e.pistacho_x, e.pistacho_y, e.pistacho_vista});
   e.broma_game_over_mostrada = BROMA_GAME_OVER_MOSTRADA;
   e.jugador_activo = jugadores::activo;
   for (std::size_t i = 0; i < e.moscas_vivas.size(); ++i)

@@ -65,6 +65,20 @@ struct estado_partida {
   void calculo_estados_derivados();
 };
 
+// Where each prisoner's place is kept in the record: its sprite's x and y, and its view.
+struct sitio_en_partida {
+  id_jugador id;
+  float estado_partida::*x;
+  float estado_partida::*y;
+  id_vista estado_partida::*vista;
+};
+
+inline constexpr sitio_en_partida SITIOS_PRISIONEROS[] = {
+    {id_jugador::einstein, &estado_partida::einstein_x, &estado_partida::einstein_y, &estado_partida::einstein_vista},
+    {id_jugador::melonia, &estado_partida::melonia_x, &estado_partida::melonia_y, &estado_partida::melonia_vista},
+    {id_jugador::pistacho, &estado_partida::pistacho_x, &estado_partida::pistacho_y, &estado_partida::pistacho_vista},
+};
+
 inline constexpr unsigned MAX_ITEMS_ARMARIO = 10;  // the dining-hall cupboard's places
 
 // What a record is checked against: the world it is going to be put into.

@@ -5,30 +5,15 @@
 
 #include "mundo/inicio.hpp"
 
-namespace {
-
-struct sitio {
-  float& x;
-  float& y;
-  id_vista& vista;
-};
-
-void sitio_de(id_jugador id, sitio s) {
-  for (const inicio::prisionero& p : inicio::PRISIONEROS)
-    if (p.id == id) {
-      s.x = p.pie.x;
-      s.y = p.pie.y;
-      s.vista = p.vista;
-    }
-}
-
-}  // namespace
-
 estado_partida estado_de_salida() {
   estado_partida e;
-  sitio_de(id_jugador::einstein, {e.einstein_x, e.einstein_y, e.einstein_vista});
-  sitio_de(id_jugador::melonia, {e.melonia_x, e.melonia_y, e.melonia_vista});
-  sitio_de(id_jugador::pistacho, {e.pistacho_x, e.pistacho_y, e.pistacho_vista});
+  for (const sitio_en_partida& s : SITIOS_PRISIONEROS)
+    for (const inicio::prisionero& p : inicio::PRISIONEROS)
+      if (p.id == s.id) {
+        e.*s.x = p.pie.x;
+        e.*s.y = p.pie.y;
+        e.*s.vista = p.vista;
+      }
   e.jugador_activo = inicio::ACTIVO;
   e.moscas_vivas.fill(true);
   e.rata_x = inicio::RATA.x;

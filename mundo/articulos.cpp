@@ -284,6 +284,13 @@ void articulo::set_es_visible(bool si) {
   sprite->visible = si;
 }
 
+void articulo::saca_del_juego() {
+  arrastrado = en_mochila = false;
+  set_interfaz(false);
+  set_es_visible(false);
+  ESCENA.elimina(this);
+}
+
 void articulo::set_interfaz(bool si) {
   interfaz = si;
   sprite->interfaz = si;

@@ -113,6 +113,9 @@ class articulo : public dibujable {
   void guardo_estado_inicial();
   void inicializo();
   void set_es_visible(bool si);
+  // Out of play, its other flags as they are: in no backpack, not after the mouse, no
+  // interface element, hidden and out of the scene.
+  void saca_del_juego();
   void set_interfaz(bool si);
   bool esta_en_armario() const;
   armario* armario_origen() const;

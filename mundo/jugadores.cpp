@@ -147,10 +147,8 @@ void gato_comiendo(jugador& gato) {
   gato_en_reposo(gato, comedero);
   gato.sprite->modo_animacion = 0;
   lata->hecho = true;
-  lata->arrastrado = lata->en_mochila = lata->recogible = false;
-  lata->set_interfaz(false);
-  lata->set_es_visible(false);
-  ESCENA.elimina(lata);
+  lata->recogible = false;
+  lata->saca_del_juego();
 }
 
 // Into view v at p, facing front and off any climb: a door's far side or a shortcut's point.
