@@ -20,10 +20,15 @@
 std::map<id_mensaje, mensaje*>& mensajes::map_mensajes = *new std::map<id_mensaje, mensaje*>;
 bool mensajes::mensaje_flotando = false;
 id_mensaje mensajes::id_mensaje_flotante = id_mensaje::ninguno;
-std::function<void(mensajes::efecto)> mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
+std::function<void(mensajes::efecto)> mensajes::REPRODUCE_EFECTO = mensajes::suena_efecto;
 std::function<void()> mensajes::AL_CERRAR;
 
 using animacion::sigue_abierta;
+
+void mensajes::suena_efecto(efecto e) {
+  static sf::Sound* const SONIDOS[] = {&audio::sound_error, &audio::sound_miau, &audio::sound_terminal};
+  audio::reproduzco_efecto(*SONIDOS[static_cast<std::size_t>(e)]);
+}
 
 namespace {
 

@@ -39,8 +39,10 @@ extern std::map<id_mensaje, mensaje*>& map_mensajes;
 extern bool mensaje_flotando;
 extern id_mensaje id_mensaje_flotante;  // ninguno when no label floats
 
-// The sounds a message makes; the default plays nothing until the sounds exist, tests listen.
+// The sounds a message makes, played through REPRODUCE_EFECTO, where tests listen; it plays
+// them by default.
 enum class efecto { error, miau, terminal };
+void suena_efecto(efecto e);
 extern std::function<void(efecto)> REPRODUCE_EFECTO;
 // Set by the world: what a closed message leaves behind (the active character standing still).
 extern std::function<void()> AL_CERRAR;

@@ -30,6 +30,7 @@
 #include "mundo/jugadores.hpp"
 #include "mundo/verbos/final.hpp"
 #include "mundo/mochilas.hpp"
+#include "mundo/oido.hpp"
 #include "mundo/puertas.hpp"
 #include "secuencias/animacion.hpp"
 
@@ -97,7 +98,7 @@ void aplicacion::creo_graficos() {
   ESCENA.set_fondo("fondo.png");
   // Items and the pressure plate before the characters, the cupboard before the backpacks.
   vistas::creo();
-  crono_juego::CREA_VELO = [] { return new cortina_ventana(); };
+  ESCENA.crea_velo = [] { return new cortina_ventana(); };
   crono_juego::creo();
   murcielagos::creo();
   contenedores::creo();
@@ -118,6 +119,7 @@ void aplicacion::creo_graficos() {
   cortinas::creo();
   gotas::creo();
   moscas::creo();
+  oido::registro();
   articulos::guardo_estado_inicial();
 }
 

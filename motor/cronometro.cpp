@@ -37,7 +37,6 @@ std::unique_ptr<sprite_plus> aviso_pausa;
 
 cronometro crono_juego::crono;
 sprite_plus* crono_juego::txt_pausa = nullptr;
-std::function<dibujable*()> crono_juego::CREA_VELO;
 
 cronometro::cronometro(fuente_tiempo f) {
   interfaz = true;
@@ -183,7 +182,7 @@ void crono_juego::creo() {
 void crono_juego::pausa() {
   if (ARRASTRANDO_SPRITE || txt_pausa == nullptr) return;
   crono.pauso();
-  dibujable* velo = CREA_VELO ? CREA_VELO() : nullptr;
+  dibujable* velo = ESCENA.crea_velo ? ESCENA.crea_velo() : nullptr;
   ESCENA.inserta(velo, CAPA_VELO);
   ESCENA.inserta(txt_pausa, CAPA_AVISO);
   audio::musica_1.pause();

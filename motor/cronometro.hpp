@@ -73,14 +73,9 @@ class cronometro : public dibujable {
 
 namespace crono_juego {
 inline constexpr int CAPA_RELOJ = 10000;
-inline constexpr int CAPA_VELO = 20200;
-inline constexpr int CAPA_AVISO = 20300;
 
 extern cronometro crono;
 extern sprite_plus* txt_pausa;  // the pause notice; in the scene only during the pause screen
-// The dimming overlay of the pause screen, made by the interface layer; the pause screen puts
-// it in the scene and deletes it afterwards. Without it the pause screen is not dimmed.
-extern std::function<dibujable*()> CREA_VELO;
 
 // Puts the clock in the bottom bar and makes the pause notice; needs the textures.
 void creo();

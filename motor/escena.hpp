@@ -41,6 +41,9 @@ class escena_juego {
   // pass, and whether the active character lights a dark view with the torch.
   std::function<void()> quita_etiqueta_flotante;
   std::function<bool(id_vista)> alumbra_con_linterna;
+  // The dimming overlay that the interface makes for the engine's blocking notices (the pause
+  // screen, the music switch); whoever shows one deletes it afterwards. Unset: no dimming.
+  std::function<dibujable*()> crea_velo;
 
   void inserta(dibujable* d);
   // An element already present only becomes visible again, at its old layer.
@@ -74,6 +77,10 @@ class escena_juego {
 };
 
 extern escena_juego ESCENA;
+
+// The layers of a blocking notice over the dimmed scene.
+inline constexpr int CAPA_VELO = 20200;
+inline constexpr int CAPA_AVISO = 20300;
 
 // Where the flashlight shines, in fractions of the picture with y upwards: the given world
 // point, else the mouse when it is over the window; (-1, -1) for nowhere.

@@ -25,6 +25,8 @@ class rata {
   void check_choca_jugador();  // stand-in: the rat touches nobody yet
   // At p, alive or dead; the dead-rat item lies beside a dead one and is shown only then.
   void restauro_estado(sf::Vector2f p, bool muerta);
+  // While it runs in sight, the left edge of its frame, which its patter follows; else -1.
+  int cuadro_al_correr() const { return -1; }  // stand-in: it never runs yet
 
   sf::Vector2f posicion;  // its picture's top-left corner
   bool visible = true;    // alive

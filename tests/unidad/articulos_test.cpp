@@ -45,7 +45,7 @@ class Articulos : public con_texturas {
     mochilas::creo();
   }
   void TearDown() override {
-    mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
+    mensajes::REPRODUCE_EFECTO = mensajes::suena_efecto;
     olvida_articulos();
   }
   static articulo& el(A id) { return *map_articulos.at(id); }

@@ -82,7 +82,7 @@ class Puertas : public con_texturas, protected espectador {
   }
   static jugador& el(J id) { return *jugadores::map_jugadores.at(id); }
   static bool abriendo(const sf::Sound* s) {
-    return s == &audio::sonido_puerta && s->getBuffer() == &audio::buffer_abrir_puerta;
+    return s == &audio::sonido_puerta && s->getBuffer() == &audio::buffer(audio::id_sonido::puerta_abrir);
   }
   // Frames of the sprite's own animation, each a little over its period.
   static void anima(sprite_plus& s, int veces) {

@@ -91,7 +91,7 @@ class DarVentana : public con_mensajes {
   }
   void TearDown() override {
     mensajes::elimino_mensaje_flotante();
-    mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
+    mensajes::REPRODUCE_EFECTO = mensajes::suena_efecto;
     audio::EFECTO_PRUEBA = nullptr;
     dar::PASO_PRUEBA = nullptr;
     ACTIVO_SHADER_LINTERNA = false;

@@ -26,7 +26,7 @@ struct espectador {
   }
   static void deja_de_escuchar() {
     audio::EFECTO_PRUEBA = nullptr;
-    mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
+    mensajes::REPRODUCE_EFECTO = mensajes::suena_efecto;
   }
 
   bool hay_mensaje() const { return ESCENA.capas.count(CAPA_CORTINA) != 0; }

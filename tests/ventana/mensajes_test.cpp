@@ -37,7 +37,7 @@ class Mensajes : public con_mensajes {
   void TearDown() override {
     eventos::FUENTE_PRUEBA = nullptr;
     raton::POSICION_PRUEBA.reset();
-    mensajes::REPRODUCE_EFECTO = [](efecto) {};
+    mensajes::REPRODUCE_EFECTO = mensajes::suena_efecto;
     limpia_banderas();
   }
   // A key that ends an ordinary wait, then a close that ends any.

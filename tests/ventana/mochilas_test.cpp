@@ -39,7 +39,7 @@ class MochilasVentana : public con_mensajes {
     controla(id_jugador::einstein, id_vista::cocina, {60.f, 170.f});
   }
   void TearDown() override {
-    mensajes::REPRODUCE_EFECTO = [](mensajes::efecto) {};
+    mensajes::REPRODUCE_EFECTO = mensajes::suena_efecto;
     mensajes::elimino_mensaje_flotante();
     recoge_mundo();
   }

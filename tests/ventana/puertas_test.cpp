@@ -148,7 +148,7 @@ TEST_F(PuertasVentana, Una_puerta_sin_cerradura_se_abre_por_los_dos_lados_al_lle
   EXPECT_EQ(m.sprite->get_posicion(), p.punto_acceso);
   ASSERT_EQ(sonidos.size(), 1u) << "one opening sound: the far side opens silently";
   EXPECT_EQ(sonidos[0], &audio::sonido_puerta);
-  EXPECT_EQ(audio::sonido_puerta.getBuffer(), &audio::buffer_abrir_puerta);
+  EXPECT_EQ(audio::sonido_puerta.getBuffer(), &audio::buffer(audio::id_sonido::puerta_abrir));
   EXPECT_TRUE(vistos.empty());
 
   clic_en(p);

@@ -160,8 +160,8 @@ class Pantalla_de_pausa : public con_mensajes {
     cola.pop_front();
     leidos_en_pausa.push_back(en_pausa());
     if (en_pausa()) {
-      velo_en_su_capa = velo_en_su_capa && ESCENA.capas.count(crono_juego::CAPA_VELO) == 1;
-      aviso_en_su_capa = aviso_en_su_capa && crono_juego::txt_pausa->capa == crono_juego::CAPA_AVISO;
+      velo_en_su_capa = velo_en_su_capa && ESCENA.capas.count(CAPA_VELO) == 1;
+      aviso_en_su_capa = aviso_en_su_capa && crono_juego::txt_pausa->capa == CAPA_AVISO;
       reloj_parado = reloj_parado && crono_juego::crono.esta_en_pausa();
     }
     return true;
@@ -228,7 +228,7 @@ TEST_F(Pantalla_de_pausa, Atenua_avisa_y_no_cuenta_el_tiempo_hasta_una_tecla_o_u
         << c.nombre << ": the pause's minutes do not count";
     EXPECT_FALSE(crono_juego::crono.esta_en_pausa()) << c.nombre << ": the clock goes on afterwards";
     EXPECT_FALSE(en_pausa()) << c.nombre;
-    EXPECT_EQ(ESCENA.capas.count(crono_juego::CAPA_VELO), 0u) << c.nombre << ": the overlay is gone";
+    EXPECT_EQ(ESCENA.capas.count(CAPA_VELO), 0u) << c.nombre << ": the overlay is gone";
     EXPECT_EQ(ESCENA.capas.size(), antes) << c.nombre;
     EXPECT_EQ(SALIDA_SOLICITADA, c.salida_pedida) << c.nombre;
     EXPECT_TRUE(WINDOW.isOpen()) << c.nombre;
