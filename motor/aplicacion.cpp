@@ -1,5 +1,6 @@
 #include "motor/aplicacion.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 
@@ -215,12 +216,29 @@ void aplicacion::eventos_ventana(const sf::Event& e) {
   if (e.type == sf::Event::Closed) solicita_salida();
 }
 
-// The arrows are kept by the reader. Stand-in: of the commands only the pause is wired in.
+namespace {
+
+// The keys that Control turns into the hidden shortcuts while those are on.
+constexpr sf::Keyboard::Key ATAJOS[] = {sf::Keyboard::D, sf::Keyboard::I, sf::Keyboard::T, sf::Keyboard::W,
+                                        sf::Keyboard::L, sf::Keyboard::M, sf::Keyboard::P, sf::Keyboard::R,
+                                        sf::Keyboard::S, sf::Keyboard::Y};
+
+// Without Control every key is a plain one; with it, only a key that is no shortcut, and only
+// while the shortcuts are on.
+bool es_tecla_simple(const sf::Event::KeyEvent& k) {
+  return !k.control || (TRUCOS_CTRL_ACTIVOS && std::ranges::find(ATAJOS, k.code) == std::end(ATAJOS));
+}
+
+}  // namespace
+
+// The arrows are kept by the reader. Stand-in: of the commands only the music and the pause
+// are wired in. Both block, so a held key acts once and never while an item is dragged,
+// whose drop the blocking wait would swallow.
 void aplicacion::eventos_teclado(const sf::Event& e) {
-  if (e.type != sf::Event::KeyPressed) return;
-  // With the hidden shortcuts on, Control with P is a test set-up, not the pause.
-  if (e.key.control && TRUCOS_CTRL_ACTIVOS) return;
+  if (e.type != sf::Event::KeyPressed || !es_tecla_simple(e.key)) return;
   if (e.key.code == sf::Keyboard::P && eventos::atiende_tecla(e.key.code)) crono_juego::pausa();
+  if (e.key.code == sf::Keyboard::M && !ARRASTRANDO_SPRITE && eventos::atiende_tecla(e.key.code))
+    audio::musica_on_off();
 }
 
 void aplicacion::proceso() {

@@ -30,6 +30,19 @@ int digitos_en(const sf::Image& img, int desde, int hasta) {
   return n;
 }
 
+// The clock's rows of the bar, as the window shows them.
+sf::Image reloj_de(const sf::Image& img) {
+  const sf::IntRect zona(222 * ESCALA, 183 * ESCALA, 80 * ESCALA, 10 * ESCALA);
+  sf::Image r;
+  r.create(unsigned(zona.width), unsigned(zona.height));
+  r.copy(img, 0, 0, zona);
+  return r;
+}
+
+// A notice in the middle of the screen: the gold of its title or its icon, which nothing of
+// the dimmed scene has.
+bool hay_aviso(const sf::Image& img) { return oro_en(img, {80, 67, 160, 66}).size() > 20; }
+
 class Reloj : public con_juego {
  protected:
   void SetUp() override {
@@ -57,16 +70,45 @@ TEST_F(Reloj, La_barra_muestra_el_reloj_y_la_P_pausa_el_juego_hasta_una_tecla) {
 
   // P dims the scene under the pause notice.
   pulsa("p");
-  const sf::Image pausa =
-      espera("pausa", [&](const sf::Image& img) { return brillo_del_cielo(img) * 3 < brillo_del_cielo(inicio); });
+  const sf::Image pausa = espera("pausa", [&](const sf::Image& img) {
+    return brillo_del_cielo(img) * 3 < brillo_del_cielo(inicio) && hay_aviso(img);
+  });
   ASSERT_LT(brillo_del_cielo(pausa) * 3, brillo_del_cielo(inicio)) << "the pause screen dims the scene";
+  EXPECT_TRUE(hay_aviso(pausa)) << "the notice's gold title in the middle";
   EXPECT_FALSE(iguales(pausa, inicio));
 
-  // Any key ends it and the scene shows again.
+  // Two seconds later nothing has moved, the clock's digits least of all.
+  usleep(2000 * 1000);
+  const sf::Image pausa_2s = juego->captura(ventana);
+  pausa_2s.saveToFile((carpeta / "pausa_2s.png").string());
+  EXPECT_TRUE(iguales(reloj_de(pausa), reloj_de(pausa_2s))) << "the clock is frozen";
+  EXPECT_TRUE(iguales(pausa, pausa_2s)) << "the whole screen is frozen";
+
+  // Any key ends it and the scene shows again, the clock going on.
   pulsa("a");
   const sf::Image despues = espera("despues", [&](const sf::Image& img) {
     return brillo_del_cielo(img) * 3 > brillo_del_cielo(inicio) * 2 && busca_einstein(img).has_value();
   });
   EXPECT_TRUE(busca_einstein(despues)) << "the pause screen ends on a key";
   EXPECT_GT(digitos_en(despues, 230, 294), 0) << "the clock is still in the bar";
+  const sf::Image corre = espera("corre", [&](const sf::Image& img) {
+    return !iguales(reloj_de(img), reloj_de(despues));
+  });
+  EXPECT_FALSE(iguales(reloj_de(corre), reloj_de(despues))) << "the seconds move again";
+}
+
+TEST_F(Reloj, La_M_avisa_de_la_musica_y_el_juego_se_cierra_limpio_con_ella_sonando) {
+  ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
+  const sf::Image inicio = espera("inicio", [](const sf::Image& img) { return busca_einstein(img).has_value(); });
+  ASSERT_FALSE(hay_aviso(inicio));
+  pulsa("m");
+  const sf::Image aviso = espera("musica_on", [&](const sf::Image& img) { return hay_aviso(img); });
+  EXPECT_TRUE(hay_aviso(aviso)) << "the notice's gold note in the middle";
+  const sf::Image despues = espera("tras_aviso", [&](const sf::Image& img) { return !hay_aviso(img); });
+  EXPECT_FALSE(hay_aviso(despues)) << "the notice goes after its second";
+  EXPECT_TRUE(busca_einstein(despues));
+
+  juego->pide_cierre(ventana);
+  EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
+  EXPECT_EQ(juego->errores(), "");
 }

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "x11_prueba.hpp"
 
@@ -82,6 +83,37 @@ TEST_F(Arbol, Un_recurso_que_falta_despues_de_abrir_el_paquete_para_el_juego) {
   juego_en_marcha juego(prepara({"shaders/blanco&negro.frag"}), carpeta, entorno());
   EXPECT_EQ(juego.espera_fin(), std::optional<int>(1));
   EXPECT_EQ(juego.errores(), "Falta el recurso: shaders/blanco&negro.frag\n");
+}
+
+// Sounds load in their catalogue's order after the pictures: the first one missing is named.
+TEST_F(Arbol, Un_sonido_que_falta_para_el_arranque_con_su_nombre) {
+  juego_en_marcha juego(prepara({"sonidos/miau.flac", "sonidos/celebracion.flac"}), carpeta, entorno());
+  EXPECT_EQ(juego.espera_fin(), std::optional<int>(1));
+  EXPECT_EQ(juego.errores(), "Falta el recurso: sonidos/miau.flac\n");
+}
+
+// A sound that does not decode says so on standard output and the game plays on without it.
+TEST_F(Arbol, Un_sonido_roto_se_anuncia_y_el_juego_sigue) {
+  const fs::path programa = prepara({});
+  const std::string basura = "esto no es un sonido";
+  for (const char* roto : {"sonidos/gota.flac", "sonidos/musica.flac"}) {
+    std::ofstream f(carpeta / "fuente" / roto, std::ios::binary | std::ios::trunc);
+    f << basura;
+  }
+  ASSERT_EQ(empaqueta(), 0);
+  juego_en_marcha juego(programa, carpeta, entorno());
+  const Window w = juego.espera_ventana("brol587", 960, 600);
+  ASSERT_NE(w, 0u) << juego.errores() << juego.salida();
+  juego.pide_cierre(w);
+  EXPECT_EQ(juego.espera_fin(), std::optional<int>(0));
+  // Our lines among the library's own diagnostics, which go to standard output too.
+  const std::string salida = juego.salida();
+  const auto gota = salida.find("\nError al cargar el sonido sonidos/gota.flac\n");
+  const auto musica = salida.find("\nError al cargar la música sonidos/musica.flac\n");
+  EXPECT_NE(gota, std::string::npos) << salida;
+  EXPECT_NE(musica, std::string::npos) << salida;
+  EXPECT_LT(gota, musica) << "in load order: the file-local sounds before the music";
+  EXPECT_EQ(juego.errores(), "");
 }
 
 TEST_F(Arbol, Sin_paquete_lo_dice_en_una_linea) {

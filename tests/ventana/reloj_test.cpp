@@ -193,6 +193,10 @@ const sf::Event A_ABAJO = evento(T::KeyPressed, sf::Keyboard::A);
 const sf::Event A_ARRIBA = evento(T::KeyReleased, sf::Keyboard::A);
 const sf::Event P_ABAJO = evento(T::KeyPressed, sf::Keyboard::P);
 const sf::Event P_ARRIBA = evento(T::KeyReleased, sf::Keyboard::P);
+sf::Event con_control(sf::Event e) {
+  e.key.control = true;
+  return e;
+}
 const sf::Event CLIC_ABAJO = evento(T::MouseButtonPressed);
 const sf::Event CLIC_ARRIBA = evento(T::MouseButtonReleased);
 const sf::Event CIERRE = evento(T::Closed);
@@ -243,6 +247,7 @@ struct caso_p {
   std::vector<sf::Event> guion;
   int pausas;
   int leidos_en_pausa;
+  bool trucos = false;  // the hidden shortcuts are on
 };
 
 const caso_p CASOS_P[] = {
@@ -253,6 +258,8 @@ const caso_p CASOS_P[] = {
     {"a new press after the release", false, {P_ABAJO, A_ABAJO, A_ARRIBA, P_ARRIBA, P_ABAJO, A_ABAJO, A_ARRIBA}, 2, 4},
     {"a new press after a focus loss", false, {P_ABAJO, A_ABAJO, A_ARRIBA, SIN_FOCO, P_ABAJO, A_ABAJO, A_ARRIBA}, 2, 4},
     {"during a drag", true, {P_ABAJO, P_ARRIBA}, 0, 0},
+    {"with Control, the shortcuts off", false, {con_control(P_ABAJO), P_ARRIBA}, 0, 0},
+    {"with Control, the shortcuts on: a test set-up", false, {con_control(P_ABAJO), P_ARRIBA}, 0, 0, true},
 };
 
 }  // namespace
@@ -261,6 +268,7 @@ TEST_F(Pantalla_de_pausa, La_P_pausa_una_vez_por_pulsacion_y_nunca_arrastrando) 
   for (const caso_p& c : CASOS_P) {
     olvida_tecla();
     ARRASTRANDO_SPRITE = c.arrastrando;
+    TRUCOS_CTRL_ACTIVOS = c.trucos;
     cola.assign(c.guion.begin(), c.guion.end());
     leidos_en_pausa.clear();
     for (int i = 0; i < 10 && !cola.empty(); ++i) aplicacion::input();
@@ -269,4 +277,5 @@ TEST_F(Pantalla_de_pausa, La_P_pausa_una_vez_por_pulsacion_y_nunca_arrastrando) 
     EXPECT_EQ(leidos_durante(), c.leidos_en_pausa) << c.nombre;
     EXPECT_EQ(ARRASTRANDO_SPRITE, c.arrastrando) << c.nombre << ": the drag goes on";
   }
+  TRUCOS_CTRL_ACTIVOS = false;
 }
