@@ -5,29 +5,9 @@
 
 #include "motor/eventos.hpp"
 #include "motor/globales.hpp"
+#include "tests/eventos_de_prueba.hpp"
 
 namespace {
-
-sf::Event tecla(sf::Event::EventType tipo, sf::Keyboard::Key k, bool control = false) {
-  sf::Event e{};
-  e.type = tipo;
-  e.key.code = k;
-  e.key.control = control;
-  return e;
-}
-
-sf::Event boton(sf::Event::EventType tipo, sf::Mouse::Button b = sf::Mouse::Left) {
-  sf::Event e{};
-  e.type = tipo;
-  e.mouseButton.button = b;
-  return e;
-}
-
-sf::Event simple(sf::Event::EventType tipo) {
-  sf::Event e{};
-  e.type = tipo;
-  return e;
-}
 
 class Eventos : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include "motor/audio.hpp"
 #include "motor/cronometro.hpp"
 #include "tests/con_paquete.hpp"
+#include "tests/eventos_de_prueba.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -330,14 +331,6 @@ TEST_F(Sonidos, El_interruptor_de_musica_avisa_un_segundo_y_no_lo_cuenta_en_el_s
   EXPECT_ESTADO(audio::musica_1, S::Paused);
   EXPECT_FALSE(ESCENA.contiene(audio::txt_musica_off));
   ESCENA.crea_velo = nullptr;
-}
-
-sf::Event tecla(sf::Event::EventType tipo, sf::Keyboard::Key k, bool control = false) {
-  sf::Event e{};
-  e.type = tipo;
-  e.key.code = k;
-  e.key.control = control;
-  return e;
 }
 
 struct caso_m {
