@@ -197,6 +197,13 @@ std::span<const std::uint8_t> lee(const std::string& nombre) {
   return {datos.data() + entrada->second.first, entrada->second.second};
 }
 
+std::vector<std::string> nombres(std::string_view carpeta) {
+  std::vector<std::string> encontrados;
+  for (auto it = indice.lower_bound(std::string(carpeta)); it != indice.end() && it->first.starts_with(carpeta); ++it)
+    encontrados.push_back(it->first);
+  return encontrados;
+}
+
 void libera() {
   indice.clear();
   bytes().swap(datos);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sf {
 class Image;
@@ -42,6 +43,9 @@ bool carga(sf::Texture& textura, const std::string& nombre);
 // The bytes of the entry with this full archive name, without copying; valid until libera.
 // Throws std::runtime_error "Falta el recurso: " + nombre when absent.
 std::span<const std::uint8_t> lee(const std::string& nombre);
+
+// The full names of the entries under this folder ("texturas/"), in order.
+std::vector<std::string> nombres(std::string_view carpeta);
 
 // Drops the index and returns the decrypted bytes' memory.
 void libera();

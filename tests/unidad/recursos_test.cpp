@@ -315,6 +315,15 @@ class RecursosConRaton : public RecursosTest {
   bytes png;
 };
 
+TEST_F(RecursosTest, NombresDaLasEntradasDeUnaCarpetaEnOrden) {
+  recursos::abre(escribe_paquete(sella(paquete::archivo_tar(
+      {{"texturas/b.png", {}}, {"sonidos/c.flac", {}}, {"texturas/a.png", {}}, {"texturasx/d.png", {}}}))));
+  EXPECT_EQ(recursos::nombres("texturas/"), (std::vector<std::string>{"texturas/a.png", "texturas/b.png"}));
+  EXPECT_TRUE(recursos::nombres("shaders/").empty());
+  recursos::libera();
+  EXPECT_TRUE(recursos::nombres("texturas/").empty());
+}
+
 TEST_F(RecursosConRaton, LeeYCargaLleganALaMismaEntrada) {
   const auto leido = recursos::lee("texturas/raton.png");
   EXPECT_EQ(bytes(leido.begin(), leido.end()), png);
