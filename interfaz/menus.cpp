@@ -90,8 +90,10 @@ std::optional<std::size_t> elige(const opciones& items, sf::Vector2i pixel) {
   return 0;
 }
 
-// This pass's events: the choice once a left press chose something.
-std::optional<std::size_t> lee_eleccion(const opciones& items) {
+// This pass's events up to the first left press that elige turns into a choice; a close
+// requests the exit. Nothing when no press chose.
+template <class Elige>
+auto lee_pulsacion(Elige&& elige) -> decltype(elige(sf::Event{})) {
   sf::Event e;
   while (leo_evento_ventana(e)) {
     if (e.type == sf::Event::Closed) {
@@ -99,7 +101,7 @@ std::optional<std::size_t> lee_eleccion(const opciones& items) {
       return std::nullopt;
     }
     if (!eventos::es_boton_izdo(e, sf::Event::MouseButtonPressed)) continue;
-    if (const auto i = elige(items, {e.mouseButton.x, e.mouseButton.y})) return i;
+    if (const auto eleccion = elige(e)) return eleccion;
   }
   return std::nullopt;
 }
@@ -112,7 +114,8 @@ menu_opciones::opcion pregunta_opcion(const opciones& items) {
   RELOJ.restart();
   while (sigue_abierta()) {
     DELTA_TIME = RELOJ.restart().asSeconds();
-    if (const auto i = lee_eleccion(items)) return menu_opciones::opcion(*i);
+    const auto i = lee_pulsacion([&items](const sf::Event& e) { return elige(items, {e.mouseButton.x, e.mouseButton.y}); });
+    if (i) return menu_opciones::opcion(*i);
     if (!sigue_abierta()) break;
     for (boton* b : items)
       if (b->activo && b->raton_encima()) resaltado = b;
@@ -220,19 +223,11 @@ struct items_salida {
 
 enum class fin { nada, nueva, salir };
 
-// This pass's events: a left press over one of the two items chooses it.
-fin lee_fin(items_salida& items) {
-  sf::Event e;
-  while (leo_evento_ventana(e)) {
-    if (e.type == sf::Event::Closed) {
-      solicita_salida();
-      return fin::nada;
-    }
-    if (!eventos::es_boton_izdo(e, sf::Event::MouseButtonPressed)) continue;
-    if (items.nueva_partida.raton_encima()) return fin::nueva;
-    if (items.salir.raton_encima()) return fin::salir;
-  }
-  return fin::nada;
+// A press over one of the two items chooses it; the mouse is where it is now.
+std::optional<fin> elige_fin(items_salida& items) {
+  if (items.nueva_partida.raton_encima()) return fin::nueva;
+  if (items.salir.raton_encima()) return fin::salir;
+  return std::nullopt;
 }
 
 fin pregunta_fin(items_salida& items) {
@@ -241,7 +236,7 @@ fin pregunta_fin(items_salida& items) {
   RELOJ.restart();
   while (sigue_abierta()) {
     DELTA_TIME = RELOJ.restart().asSeconds();
-    if (const fin f = lee_fin(items); f != fin::nada) return f;
+    if (const auto f = lee_pulsacion([&items](const sf::Event&) { return elige_fin(items); })) return *f;
     if (!sigue_abierta()) break;
     if (items.nueva_partida.raton_encima())
       resaltado = &items.nueva_partida;

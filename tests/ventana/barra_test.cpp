@@ -142,12 +142,27 @@ TEST_F(Barra, Encima_pasa_sus_cuadros_una_vez_y_al_salir_vuelve_al_primero) {
   ARRASTRANDO_SPRITE = false;
 }
 
-// What the window shows of a button drawn alone on black, and the texture's own pixels.
+// What the window shows of a button drawn alone on black.
 sf::Image dibujado_solo(boton& b) {
   WINDOW.clear(sf::Color::Black);
   WINDOW.setView(VISTA_INTERFAZ);
   b.dibuja();
   return captura();
+}
+
+// For each opaque pixel (x, y) of the first w by h frame of a picture drawn with its top-left
+// at the interface point: f(x, y, its colour in the picture, what the window shows there).
+template <class F>
+void por_cada_opaco(const sf::Image& ventana, sf::Vector2f sitio, const sf::Texture& t, unsigned w, unsigned h, F&& f) {
+  const sf::Image hoja = t.copyToImage();
+  const sf::Vector2i esquina = WINDOW.mapCoordsToPixel(sitio, VISTA_INTERFAZ);
+  const unsigned escala = WINDOW.getSize().x / 320;
+  for (unsigned y = 0; y < h; ++y)
+    for (unsigned x = 0; x < w; ++x) {
+      const sf::Color c = hoja.getPixel(x, y);
+      if (c.a != 255) continue;
+      f(x, y, c, ventana.getPixel(unsigned(esquina.x) + x * escala + escala / 2, unsigned(esquina.y) + y * escala + escala / 2));
+    }
 }
 
 TEST_F(Barra, Desactivado_el_boton_sin_dibujo_propio_se_ve_gris_y_el_de_un_preso_con_el_suyo) {
@@ -158,39 +173,28 @@ TEST_F(Barra, Desactivado_el_boton_sin_dibujo_propio_se_ve_gris_y_el_de_un_preso
   const sf::Image gris = dibujado_solo(m);
   m.activo = true;
   EXPECT_EQ(m.sprite->sprite.getColor(), antes) << "the tint is given back";
-  const sf::Image hoja = texturas::boton_menu.frente.copyToImage();
-  const sf::Vector2i esquina = WINDOW.mapCoordsToPixel({298.f, 178.5f}, VISTA_INTERFAZ);
-  const unsigned escala = WINDOW.getSize().x / 320;
   int comparados = 0;
-  for (unsigned y = 0; y < 18; ++y)
-    for (unsigned x = 0; x < 18; ++x) {
-      const sf::Color t = hoja.getPixel(x, y);
-      if (t.a != 255) continue;
-      const sf::Color v = gris.getPixel(unsigned(esquina.x) + x * escala + escala / 2, unsigned(esquina.y) + y * escala + escala / 2);
-      const auto tenido = [](sf::Uint8 c) { return int(c) * 128 / 255 * 110 / 255; };
-      const sf::Color esperado(sf::Uint8(tenido(t.r)), sf::Uint8(tenido(t.g)), sf::Uint8(tenido(t.b)));
-      EXPECT_LE(std::abs(v.r - esperado.r) + std::abs(v.g - esperado.g) + std::abs(v.b - esperado.b), 6)
-          << "(" << x << ", " << y << ") " << testing::PrintToString(v) << " for " << testing::PrintToString(esperado);
-      ++comparados;
-    }
+  por_cada_opaco(gris, {298.f, 178.5f}, texturas::boton_menu.frente, 18, 18,
+                 [&](unsigned x, unsigned y, sf::Color t, sf::Color v) {
+                   const auto tenido = [](sf::Uint8 c) { return sf::Uint8(int(c) * 128 / 255 * 110 / 255); };
+                   const sf::Color esperado(tenido(t.r), tenido(t.g), tenido(t.b));
+                   EXPECT_LE(std::abs(v.r - esperado.r) + std::abs(v.g - esperado.g) + std::abs(v.b - esperado.b), 6)
+                       << "(" << x << ", " << y << ") " << testing::PrintToString(v) << " for "
+                       << testing::PrintToString(esperado);
+                   ++comparados;
+                 });
   EXPECT_GT(comparados, 100);
 
   // A character button shows its off picture instead.
   boton& e = *presos().boton_einstein;
   ASSERT_FALSE(e.activo);
-  const sf::Image apagado = dibujado_solo(e);
-  const sf::Image off = texturas::boton_einstein_off.frente.copyToImage();
   const sf::Image on = texturas::boton_einstein.frente.copyToImage();
-  const sf::Vector2i sitio = WINDOW.mapCoordsToPixel({83.f, 175.f}, VISTA_INTERFAZ);
   int distintos = 0;
-  for (unsigned y = 0; y < 24; ++y)
-    for (unsigned x = 0; x < 19; ++x) {
-      const sf::Color t = off.getPixel(x, y);
-      if (t.a != 255) continue;
-      const sf::Color v = apagado.getPixel(unsigned(sitio.x) + x * escala + escala / 2, unsigned(sitio.y) + y * escala + escala / 2);
-      EXPECT_EQ(v, sf::Color(t.r, t.g, t.b)) << "(" << x << ", " << y << ")";
-      distintos += on.getPixel(x, y) != t;
-    }
+  por_cada_opaco(dibujado_solo(e), {83.f, 175.f}, texturas::boton_einstein_off.frente, 19, 24,
+                 [&](unsigned x, unsigned y, sf::Color t, sf::Color v) {
+                   EXPECT_EQ(v, sf::Color(t.r, t.g, t.b)) << "(" << x << ", " << y << ")";
+                   distintos += on.getPixel(x, y) != t;
+                 });
   EXPECT_GT(distintos, 50) << "the off picture is not the normal one";
 }
 
