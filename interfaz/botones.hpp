@@ -1,7 +1,8 @@
-// The buttons of the bottom bar.
+// The interface's clickable pictures and the buttons of the bottom bar.
 #pragma once
 
 #include <SFML/System/Vector2.hpp>
+#include <functional>
 #include <memory>
 
 #include "motor/escena.hpp"
@@ -44,29 +45,55 @@ class boton : public dibujable {
   void inicializo(const struct_textura& t);
 };
 
-// The menu button of the bottom bar.
+// The menu button of the bottom bar: a press opens the option menu.
 class boton_menu : public dibujable {
  public:
   boton_menu();
   ~boton_menu() override = default;
   void dibuja() override;
-  void run() override;  // the hover animation; stand-in: a click opens no menu yet
+  void run() override;
 
   std::unique_ptr<boton> boton_interior;
 };
 
 namespace boton_menu_juego {
 extern boton_menu* btn_juego;  // null until created
-void creo();  // stand-in: builds nothing yet
-}
+void creo();
+}  // namespace boton_menu_juego
 
-namespace boton_mision_juego {
-void creo();  // stand-in: builds nothing yet
-}
+// The mission button of the bottom bar, with its caption while hovered.
+class boton_mision_juego : public boton {
+ public:
+  boton_mision_juego();
+  void dibuja() override;
+  void run() override;
+
+  static void creo();
+  static boton_mision_juego* instancia();  // null until created
+  // Set by the sequences: the mission report, which lives above the interface.
+  static std::function<void()> ABRE_INFORME;
+
+  sprite_plus rotulo;
+  bool muestra_rotulo = false;
+};
+
+// The three character buttons; the one of the character under control is disabled.
+class botones_jugadores : public dibujable {
+ public:
+  botones_jugadores();  // each button in the scene on its own, for its hover
+  void dibuja() override {}
+  void run() override;
+  boton* de(id_jugador j);  // null for anyone but the three prisoners
+
+  std::unique_ptr<boton> boton_pistacho, boton_melonia, boton_einstein;
+};
 
 namespace botones_players {
-void creo();  // stand-in: builds nothing yet
-// The button of the character under control is disabled, the others enabled.
-void activo_boton(id_jugador j);     // stand-in: there are no buttons yet
-void desactivo_boton(id_jugador j);  // stand-in: there are no buttons yet
-}
+extern std::unique_ptr<botones_jugadores> btn_jugs;  // null until created
+// Set by the world: control goes to another character.
+extern std::function<void(id_jugador)> CAMBIA_JUGADOR;
+
+void creo();  // a second call (the tests) starts from nothing
+void activo_boton(id_jugador j);
+void desactivo_boton(id_jugador j);
+}  // namespace botones_players

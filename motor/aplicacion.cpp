@@ -8,6 +8,7 @@
 #include "interfaz/botones.hpp"
 #include "interfaz/cortinas.hpp"
 #include "interfaz/mensajes.hpp"
+#include "interfaz/menus.hpp"
 #include "motor/audio.hpp"
 #include "motor/cronometro.hpp"
 #include "motor/escena.hpp"
@@ -56,6 +57,18 @@ std::error_code recupero_partida_anterior() {
       error.clear();
   }
   return error;
+}
+
+// What the interface's buttons and menus do in the layers above it.
+void engancho_interfaz() {
+  botones_players::CAMBIA_JUGADOR = jugadores::cambio_jugador;
+  boton_mision_juego::ABRE_INFORME = animacion::muestra_informe_mision;
+  menu_opciones::ACCIONES = {
+      .carga = [] { archivo().cargo_partida(); },
+      .guarda = [] { return archivo().guardo_partida(); },
+      .nueva = [] { archivo().nueva_partida(); },
+      .creditos = animacion::muestra_creditos_menu,
+  };
 }
 
 }  // namespace
@@ -112,6 +125,7 @@ void aplicacion::creo_graficos() {
   comentarios::creo();
   armarios::creo();
   mochilas::creo();
+  engancho_interfaz();
   boton_menu_juego::creo();
   boton_mision_juego::creo();
   botones_players::creo();
@@ -231,11 +245,13 @@ bool es_tecla_simple(const sf::Event::KeyEvent& k) {
 
 }  // namespace
 
-// The arrows are kept by the reader. Stand-in: of the commands only the music and the pause
-// are wired in. Both block, so a held key acts once and never while an item is dragged,
-// whose drop the blocking wait would swallow.
+// The arrows are kept by the reader. Stand-in: of the commands only the end-of-game menu, the
+// music and the pause are wired in. They block, so a held key acts once and never while an
+// item is dragged, whose drop the blocking loop would swallow.
 void aplicacion::eventos_teclado(const sf::Event& e) {
   if (e.type != sf::Event::KeyPressed || !es_tecla_simple(e.key)) return;
+  if (e.key.code == sf::Keyboard::F && !ARRASTRANDO_SPRITE && eventos::atiende_tecla(e.key.code))
+    menu_salida::run();
   if (e.key.code == sf::Keyboard::P && eventos::atiende_tecla(e.key.code)) crono_juego::pausa();
   if (e.key.code == sf::Keyboard::M && !ARRASTRANDO_SPRITE && eventos::atiende_tecla(e.key.code))
     audio::musica_on_off();

@@ -35,4 +35,8 @@ void cambia_escala(unsigned n) {
   CENTRA_VENTANA(WINDOW);
 }
 
+std::optional<bool> FOCO_PRUEBA;
+
+bool tiene_foco() { return FOCO_PRUEBA ? *FOCO_PRUEBA : WINDOW.hasFocus(); }
+
 }  // namespace video

@@ -27,6 +27,11 @@ bool advertencia();  // stand-in: shows nothing
 bool critica();      // stand-in: shows nothing
 bool inicio();       // stand-in: only puts the camera on the active character
 
+// The mission report, from the bar's mission button.
+void muestra_informe_mision();  // stand-in: shows nothing
+// The option menu's credits window, closed by a click.
+void muestra_creditos_menu();
+
 // The boarding call and the ending, once the three are out.
 bool aviso_embarque();  // stand-in: shows nothing; false when the window was closed or an exit is pending
 void final();           // stand-in: shows nothing

@@ -6,6 +6,7 @@
 
 #include "tests/con_paquete.hpp"
 #include "interfaz/mensajes.hpp"
+#include "interfaz/menus.hpp"
 #include "motor/raton.hpp"
 #include "motor/shaders.hpp"
 #include "motor/sprite.hpp"
@@ -423,7 +424,22 @@ TEST_F(JugadoresVentana, Reunidos_en_la_salida_se_gana_y_vuelve_einstein) {
     EXPECT_EQ(j.capa, 1141);
   }
   EXPECT_FALSE(PARTIDA_TERMINADA);
+  // The end-of-game menu comes last (its caption, the clock and two items over the black);
+  // the player presses its new game.
+  int nuevas = 0;
+  const acciones_menu antes = menu_opciones::ACCIONES;
+  menu_opciones::ACCIONES.nueva = [&nuevas] { ++nuevas; };
+  eventos::FUENTE_PRUEBA = [mensajes = eventos::FUENTE_PRUEBA](sf::Event& e) {
+    if (ESCENA.capas.count(CAPA_AVISO) != 4) return mensajes(e);
+    raton::POSICION_PRUEBA = pixel_interfaz({160.f, 110.f});
+    e = sf::Event{};
+    e.type = sf::Event::MouseButtonPressed;
+    e.mouseButton.button = sf::Mouse::Left;
+    return true;
+  };
   jugadores::check_libres();
+  menu_opciones::ACCIONES = antes;
+  EXPECT_EQ(nuevas, 1) << "the end-of-game menu offered a new game";
   EXPECT_TRUE(PARTIDA_TERMINADA);
   EXPECT_FALSE(LOGROS_SIN_GUARDAR);
   EXPECT_EQ(jugadores::activo, id_jugador::einstein);

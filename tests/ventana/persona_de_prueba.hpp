@@ -43,6 +43,7 @@ struct persona_de_prueba : espectador {
     anota(CAPA_PREGUNTA);
     const int paso = paso_pregunta++;
     if (paso % 2 == 0) return false;  // the first read drains what was waiting; then one a pass
+    if (contestacion == respuesta::cierra || paso == 3) paso_pregunta = 0;  // answered: the next one starts afresh
     if (contestacion == respuesta::cierra) {
       e.type = sf::Event::Closed;
       return true;
