@@ -19,8 +19,8 @@ constexpr float Y_ENTRA = 888.f, Y_SALE = 863.f;
 }  // namespace
 
 void animacion::ovni_rellano() {
-  pasos::fin_secuencia fin;
   sprite_plus ovni(texturas::ovni);
+  pasos::fin_secuencia fin;  // after the UFO, so that it takes the UFO out before it goes
   ovni.set_origen_centro();
   ovni.modo_animacion = 3;
   ovni.periodo_frame = 0.075f;
