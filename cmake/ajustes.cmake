@@ -4,6 +4,17 @@ set(CLAVE_RECURSOS "" CACHE STRING
   "Clave del paquete de recursos: 128 cifras hexadecimales (AES-256 y luego HMAC-SHA256); vacía, se sortea una por árbol de compilación")
 set(CORREO_DESARROLLADOR "brol587@example.org" CACHE STRING
   "Dirección de contacto del enlace de correo de los créditos")
+# The numbers the player types: the keypad master code and the three telephone numbers. The
+# keypad returns a number, so a leading zero would be lost: four digits, 1000 to 9999.
+set(CODIGO_MAESTRO 9470 CACHE STRING "Código maestro del teclado, que abre toda puerta con código")
+set(TELEFONO_OVNI 7906 CACHE STRING "Número de teléfono que hace pasar el ovni por el rellano")
+set(TELEFONO_TRUCOS 9215 CACHE STRING "Número de teléfono que activa los atajos ocultos")
+set(TELEFONO_SALIDA 8671 CACHE STRING "Número de teléfono que reúne a los tres en la salida")
+foreach(_numero CODIGO_MAESTRO TELEFONO_OVNI TELEFONO_TRUCOS TELEFONO_SALIDA)
+  if(NOT ${_numero} MATCHES "^[1-9][0-9][0-9][0-9]$")
+    message(FATAL_ERROR "${_numero} debe tener cuatro cifras, de 1000 a 9999: \"${${_numero}}\"")
+  endif()
+endforeach()
 
 if(CLAVE_RECURSOS STREQUAL "")
   if(NOT CLAVE_RECURSOS_SORTEADA)

@@ -23,7 +23,7 @@
 #include "motor/vistas.hpp"
 #include "mundo/armarios.hpp"
 #include "mundo/verbos/articulos.hpp"
-#include "mundo/comentarios.hpp"
+#include "mundo/verbos/comentarios.hpp"
 #include "mundo/contenedores.hpp"
 #include "mundo/criaturas.hpp"
 #include "mundo/decorado.hpp"

@@ -4,6 +4,7 @@
 #include <SFML/System/Vector2.hpp>
 #include <map>
 
+#include "ajustes.hpp"
 #include "motor/escena.hpp"
 #include "motor/vistas.hpp"
 
@@ -125,7 +126,7 @@ class puerta : public dibujable {
 
 namespace puertas {
 // The keypad master code: every door with a code also opens with it.
-inline constexpr int CODIGO_MAESTRO = 9470;
+inline constexpr int CODIGO_MAESTRO = ajustes::CODIGO_MAESTRO;
 
 extern std::map<id_puerta, puerta*> map_puertas;
 void creo();

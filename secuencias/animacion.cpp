@@ -1,5 +1,6 @@
 #include "secuencias/animacion.hpp"
 
+#include "interfaz/teclado.hpp"
 #include "motor/sprite.hpp"
 #include "motor/video.hpp"
 #include "mundo/verbos/articulos.hpp"
@@ -37,5 +38,12 @@ bool giro_puerta_mueble(sprite_plus&, int, std::span<sprite_plus* const>, const 
 }
 bool quito_tapa_bote(articulo&) { return sigue_abierta(); }
 bool tirador_escaleras(jugador&, const sprite_plus&) { return sigue_abierta(); }
+void pinchazo_cactus(jugador&) {}
+
+int marcar_telefono(jugador&) {
+  if (!sigue_abierta()) return -1;
+  const int numero = teclado::mostrar(teclado::modo::telefono);
+  return sigue_abierta() ? numero : -1;
+}
 
 }  // namespace animacion

@@ -56,5 +56,13 @@ bool giro_puerta_mueble(sprite_plus& puerta, int capa, std::span<sprite_plus* co
 bool quito_tapa_bote(articulo& bote);  // stand-in: no lid flies
 // einstein pulls the handle of a closed stairwell door; false when cut short.
 bool tirador_escaleras(jugador& j, const sprite_plus& tirador);  // stand-in: no gesture
+// The cactus pricks the character who touched it.
+void pinchazo_cactus(jugador& j);  // stand-in: no gesture
+
+// The character at the landing telephone lifts the receiver and dials on the keypad: the
+// number dialled, or -1 when the keypad was dismissed or the sequence cut short.
+int marcar_telefono(jugador& j);  // stand-in: the keypad alone, no receiver lifted
+// The UFO crossing over the landing, called up by telephone.
+void ovni_rellano();
 
 }  // namespace animacion

@@ -3,15 +3,17 @@
 #include <array>
 #include <utility>
 
+#include "ajustes.hpp"
+
 namespace genera {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> NUMEROS{{
-    {"{CLAVE}", "9470"},       // the keypad master code
-    {"{TEL_OVNI}", "7906"},    // the telephone number of the UFO over the landing
-    {"{TEL_TRUCOS}", "9215"},  // the telephone number of the hidden shortcuts
-    {"{TEL_SALIDA}", "8671"},  // the telephone number that gathers everyone at the exit
+const std::array<std::pair<std::string_view, std::string>, 4> NUMEROS{{
+    {"{CLAVE}", std::to_string(ajustes::CODIGO_MAESTRO)},
+    {"{TEL_OVNI}", std::to_string(ajustes::TELEFONO_OVNI)},
+    {"{TEL_TRUCOS}", std::to_string(ajustes::TELEFONO_TRUCOS)},
+    {"{TEL_SALIDA}", std::to_string(ajustes::TELEFONO_SALIDA)},
 }};
 
 }  // namespace
