@@ -154,6 +154,16 @@ class con_partida : public con_juego {
     juego->mueve_raton(ventana, si.x * ESCALA + 1, si.y * ESCALA + 1);
     clic(si);
   }
+  // The game started on a save with that text and the saved game continued: the screenshot
+  // once nothing moves and cargada holds (empty when no window came up).
+  sf::Image continua(const std::string& texto, const std::function<bool(const sf::Image&)>& cargada) {
+    escribe_partida(texto);
+    arranca();
+    EXPECT_NE(ventana, 0u) << juego->errores() << juego->salida();
+    if (ventana == 0) return {};
+    contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
+    return espera_quieto("cargada", cargada);
+  }
   // The question whether to continue is the first thing the game draws.
   static bool algo_dibujado(const sf::Image& img) {
     for (int y = 0; y < int(ALTO); y += 4)

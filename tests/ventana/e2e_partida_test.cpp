@@ -79,16 +79,12 @@ class Partida : public con_partida {
 };
 
 TEST_F(Partida, Einstein_abre_la_puerta_con_la_llave_sale_guardando_y_la_partida_sigue_donde_estaba) {
-  escribe_partida(partida_con_la_llave());
-  arranca();
-  ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
-
   // Continue the saved game: einstein stands near the closed door, the key in the bar.
-  contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
-  const sf::Image cargada = espera_quieto("cargada", [](const sf::Image& img) {
+  const sf::Image cargada = continua(partida_con_la_llave(), [](const sf::Image& img) {
     const auto x = einstein_x(img);
     return x && std::abs(*x - 160.f) <= 4.f;
   });
+  ASSERT_NE(ventana, 0u);
   const sf::Vector2i arriba_antes = en_la_imagen(PUERTA_ARRIBA, 360.f);
   const sf::Color puerta_cerrada = en(cargada, arriba_antes.x, arriba_antes.y);
   ASSERT_GT(puerta_cerrada.r, 60) << "the shut door is wood";

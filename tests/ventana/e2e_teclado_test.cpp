@@ -82,14 +82,11 @@ class Teclado : public con_partida {
 };
 
 TEST_F(Teclado, Einstein_teclea_el_codigo_maestro_en_la_puerta_10_y_se_abren_las_dos_puertas) {
-  escribe_partida(partida_junto_a_la_puerta_10());
-  arranca();
-  ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
-  contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
-  const sf::Image cargada = espera_quieto("cargada", [](const sf::Image& img) {
+  const sf::Image cargada = continua(partida_junto_a_la_puerta_10(), [](const sf::Image& img) {
     const auto r = busca_einstein(img);
     return r && std::abs(centro_x(*r) - 110.f) <= 4.f;
   });
+  ASSERT_NE(ventana, 0u);
   const sf::Color puerta_cerrada = en(cargada, PUERTA_10.x, PUERTA_10.y);
 
   // A click on the door: he walks to it and, the guard gone, the keypad comes up.

@@ -3,6 +3,8 @@
 #include "interfaz/teclado.hpp"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -69,12 +71,8 @@ struct guion_teclado {
   }
 };
 
-class Teclado : public con_mensajes {
+class Teclado : public con_sonidos {
  protected:
-  static void SetUpTestSuite() {
-    con_mensajes::SetUpTestSuite();
-    audio::cargo();
-  }
   void SetUp() override {
     prepara_ventana();
     LOGROS_SIN_GUARDAR = true;  // a scripted close stays pending and the window open
@@ -262,6 +260,9 @@ TEST_F(Teclado, Los_tonos_por_defecto_suenan_en_el_sonido_del_teclado) {
   const std::size_t k = std::string_view(audio::TECLAS_DTMF).find('#');
   ASSERT_NE(k, std::string_view::npos);
   EXPECT_EQ(audio::sonido_teclas().getBuffer(), &audio::buffer_tecla(k));
+  // The tone left to end on the device's own time, so that it plays into no other test.
+  for (sf::Clock c; audio::sonido_teclas().getStatus() != sf::Sound::Stopped && c.getElapsedTime() < sf::seconds(5);)
+    sf::sleep(sf::milliseconds(5));
 }
 
 // --- Drawing --------------------------------------------------------------------------------------
