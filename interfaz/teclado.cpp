@@ -166,45 +166,51 @@ void teclado::escribe() {
 }
 
 int teclado::mostrar(modo m) {
-  if (RESPUESTA_PRUEBA) {
-    mensajes::elimino_mensaje_flotante();
-    const int numero = RESPUESTA_PRUEBA(m);
-    CLIC_IZDO = SUELTO_BOTON_IZDO = false;
-    return numero;
-  }
-  static teclado teclas;
   mensajes::elimino_mensaje_flotante();
+  int numero = -1;
+  if (RESPUESTA_PRUEBA) {
+    numero = RESPUESTA_PRUEBA(m);
+  } else {
+    static teclado teclas;
+    numero = teclas.muestra(m);
+  }
+  CLIC_IZDO = SUELTO_BOTON_IZDO = false;
+  return numero;
+}
+
+int teclado::muestra(modo m) {
   cortina_ventana velo;
   {
     animacion::pasos::restauracion r;
-    r.inserta(teclas, CAPA_TECLADO);
+    r.inserta(*this, CAPA_TECLADO);
     r.inserta(velo, CAPA_VELO_TECLADO);
-    teclas.reset();
+    reset();
     CLIC_IZDO = SUELTO_BOTON_IZDO = false;
-
-    bool llamando = false;
-    float espera_llamada = 0.f, en_llamada = 0.f;  // seconds
-    while (animacion::sigue_abierta()) {
-      lee_eventos(llamando);
-      DELTA_TIME = paso_de_pasada();
-      if (!animacion::sigue_abierta()) break;
-      if (llamando) {
-        en_llamada += DELTA_TIME;
-        if (en_llamada >= espera_llamada) break;
-      } else {
-        teclas.run();
-        if (teclas.cancelado) break;
-        if (teclas.completo) {
-          if (m != modo::telefono || teclas.digitos.size() != CIFRAS) break;
-          espera_llamada = audio::reproduzco_llamada_telefono().asSeconds();
-          llamando = true;
-        }
-      }
-      ESCENA.dibuja();
-    }
-    if (llamando) audio::detengo_llamada_telefono();
+    teclea(m);
   }
-  CLIC_IZDO = SUELTO_BOTON_IZDO = false;
-  if (!animacion::sigue_abierta() || teclas.cancelado) return -1;
-  return teclas.valor;
+  return !animacion::sigue_abierta() || cancelado ? -1 : valor;
+}
+
+void teclado::teclea(modo m) {
+  bool llamando = false;
+  float espera_llamada = 0.f, en_llamada = 0.f;  // seconds
+  while (animacion::sigue_abierta()) {
+    lee_eventos(llamando);
+    DELTA_TIME = paso_de_pasada();
+    if (!animacion::sigue_abierta()) break;
+    if (llamando) {
+      en_llamada += DELTA_TIME;
+      if (en_llamada >= espera_llamada) break;
+    } else {
+      run();
+      if (cancelado) break;
+      if (completo) {
+        if (m != modo::telefono || digitos.size() != CIFRAS) break;
+        espera_llamada = audio::reproduzco_llamada_telefono().asSeconds();
+        llamando = true;
+      }
+    }
+    ESCENA.dibuja();  // the world stands still behind the keypad
+  }
+  if (llamando) audio::detengo_llamada_telefono();
 }

@@ -52,6 +52,8 @@ class teclado : public dibujable {
   std::array<boton*, TECLAS> botones{};               // 1 to 9, 0, intro, clear
 
  private:
+  int muestra(modo m);  // over the dimmed scene until the entry ends
+  void teclea(modo m);  // the passes: until cancelled or finished, or until the call ends
   bool pulsa_digito();
   void entra(char c);
 };
