@@ -212,19 +212,7 @@ void aplicacion::input() {
   }
 }
 
-void aplicacion::eventos_raton(const sf::Event& e) {
-  if (e.type == sf::Event::MouseButtonPressed) {
-    if (e.mouseButton.button == sf::Mouse::Left) CLIC_IZDO = true;
-  } else if (e.type == sf::Event::MouseButtonReleased) {
-    if (e.mouseButton.button == sf::Mouse::Left) {
-      SUELTO_BOTON_IZDO = true;
-      CLIC_IZDO = false;
-      raton::restauro_cursor();
-    } else {
-      SUELTO_BOTON_IZDO = false;
-    }
-  }
-}
+void aplicacion::eventos_raton(const sf::Event& e) { eventos::atiende_raton(e); }
 
 void aplicacion::eventos_ventana(const sf::Event& e) {
   if (e.type == sf::Event::Closed) solicita_salida();

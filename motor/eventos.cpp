@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "motor/globales.hpp"
+#include "motor/raton.hpp"
 #include "motor/video.hpp"
 
 namespace eventos {
@@ -80,4 +81,18 @@ bool eventos::lee_evento_fotograma(sf::Event& e, bool& pulsado) {
   }
   pulsado = pulsado || es_boton_izdo(e, sf::Event::MouseButtonPressed);
   return true;
+}
+
+void eventos::atiende_raton(const sf::Event& e) {
+  if (e.type == sf::Event::MouseButtonPressed) {
+    if (e.mouseButton.button == sf::Mouse::Left) CLIC_IZDO = true;
+  } else if (e.type == sf::Event::MouseButtonReleased) {
+    if (e.mouseButton.button == sf::Mouse::Left) {
+      SUELTO_BOTON_IZDO = true;
+      CLIC_IZDO = false;
+      raton::restauro_cursor();
+    } else {
+      SUELTO_BOTON_IZDO = false;
+    }
+  }
 }

@@ -19,6 +19,11 @@ bool es_boton_izdo(const sf::Event& e, sf::Event::EventType tipo);
 // pulsado starts false each frame.
 bool lee_evento_fotograma(sf::Event& e, bool& pulsado);
 
+// The mouse as the main loop reads it: a left press sets CLIC_IZDO; a left release sets
+// SUELTO_BOTON_IZDO, clears CLIC_IZDO and puts the game's cursor back; another button's
+// release clears SUELTO_BOTON_IZDO.
+void atiende_raton(const sf::Event& e);
+
 // Tests feed events through here: while it is set it is asked instead of the window, whose
 // own events wait. It returns false when it has nothing (yet): a loop that is reading stops
 // there, and asks again on its next pass.

@@ -22,6 +22,10 @@ namespace {
 
 constexpr float TOLERANCIA_LLEGADA = 5.f;
 
+// The keypad gives back a number: a master code with a leading zero would also open to its
+// shorter number followed by intro.
+static_assert(teclado::cuatro_cifras(puertas::CODIGO_MAESTRO), "the master code needs four digits, the first not 0");
+
 bool lleva(id_articulo a) { return mochilas::lleva(jugadores::activo, a); }
 
 using verbos::paro_al_activo;

@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,4 +114,61 @@ class con_juego : public con_carpeta {
 
   std::optional<juego_en_marcha> juego;
   Window ventana = 0;
+};
+
+// The doors listed open in a save's text.
+inline std::vector<int> puertas_abiertas(const std::string& texto) {
+  std::istringstream in(texto.substr(texto.find("puertas_abiertas:") + 17));
+  int n = 0;
+  in >> n;
+  std::vector<int> ids(std::size_t(std::max(n, 0)));
+  for (int& id : ids) in >> id;
+  return ids;
+}
+
+// A test of the built game around its save file: written by hand before the start, read after.
+class con_partida : public con_juego {
+ protected:
+  void SetUp() override {
+    con_juego::SetUp();
+    std::filesystem::create_directories(carpeta / "datos" / "brol587");
+  }
+  std::filesystem::path archivo_partida() const { return carpeta / "datos" / "brol587" / "partida.save"; }
+  std::string lee_partida() const {
+    std::ifstream in(archivo_partida());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void escribe_partida(const std::string& texto) const { std::ofstream(archivo_partida()) << texto; }
+  void cierra_y_espera() {
+    EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
+    EXPECT_EQ(juego->errores(), "");
+    juego.reset();
+  }
+  // Once the question is up over the dimmed scene, a click on its left button: yes.
+  void contesta_si(const std::string& nombre, const std::string& imagen,
+                   const std::function<bool(const sf::Image&)>& arriba) {
+    espera_quieto(nombre, arriba);
+    const sf::Vector2i si = boton_si(imagen);
+    juego->mueve_raton(ventana, si.x * ESCALA + 1, si.y * ESCALA + 1);
+    clic(si);
+  }
+  // The game started on a save with that text and the saved game continued: the screenshot
+  // once nothing moves and cargada holds (empty when no window came up).
+  sf::Image continua(const std::string& texto, const std::function<bool(const sf::Image&)>& cargada) {
+    escribe_partida(texto);
+    arranca();
+    EXPECT_NE(ventana, 0u) << juego->errores() << juego->salida();
+    if (ventana == 0) return {};
+    contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
+    return espera_quieto("cargada", cargada);
+  }
+  // The question whether to continue is the first thing the game draws.
+  static bool algo_dibujado(const sf::Image& img) {
+    for (int y = 0; y < int(ALTO); y += 4)
+      for (int x = 0; x < int(ANCHO); x += 4)
+        if (en(img, x, y) != sf::Color::Black) return true;
+    return false;
+  }
 };

@@ -12,11 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,8 +21,6 @@
 #include "tests/partidas_de_prueba.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int E = ESCALA;
 
@@ -57,35 +52,8 @@ const sf::Vector2i HUECO_0(4 + 7, 180 + 7);  // the bar's first slot
 constexpr float EN_LA_ESCALERA = 2209.f - 1920.f;
 std::optional<float> einstein_en_la_escalera(const sf::Image& img) { return einstein_x(img, 250, int(ANCHO)); }
 
-// The doors listed open in a save's text.
-std::vector<int> puertas_abiertas(const std::string& texto) {
-  std::istringstream in(texto.substr(texto.find("puertas_abiertas:") + 17));
-  int n = 0;
-  in >> n;
-  std::vector<int> ids(std::size_t(std::max(n, 0)));
-  for (int& id : ids) in >> id;
-  return ids;
-}
-
-class Partida : public con_juego {
+class Partida : public con_partida {
  protected:
-  void SetUp() override {
-    con_juego::SetUp();
-    fs::create_directories(carpeta / "datos" / "brol587");
-  }
-  fs::path archivo_partida() const { return carpeta / "datos" / "brol587" / "partida.save"; }
-  std::string lee_partida() const {
-    std::ifstream in(archivo_partida());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void escribe_partida(const std::string& texto) const { std::ofstream(archivo_partida()) << texto; }
-  void cierra_y_espera() {
-    EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
-    EXPECT_EQ(juego->errores(), "");
-    juego.reset();
-  }
   // The key pressed in the bar and carried by the mouse: each step waits until the game has
   // seen it (the key's gold follows the pointer), however slow its frames; released at p.
   void arrastra_la_llave_hasta(sf::Vector2i p) {
@@ -108,34 +76,15 @@ class Partida : public con_juego {
     espera("llave_sobre_la_puerta", lleva_la_llave(p));
     juego->boton(false);
   }
-
-  // Once the question is up over the dimmed scene, a click on its left button: yes.
-  void contesta_si(const std::string& nombre, const std::string& imagen, const std::function<bool(const sf::Image&)>& arriba) {
-    espera_quieto(nombre, arriba);
-    const sf::Vector2i si = boton_si(imagen);
-    juego->mueve_raton(ventana, si.x * E + 1, si.y * E + 1);
-    clic(si);
-  }
-  // The question whether to continue is the first thing the game draws.
-  static bool algo_dibujado(const sf::Image& img) {
-    for (int y = 0; y < int(ALTO); y += 4)
-      for (int x = 0; x < int(ANCHO); x += 4)
-        if (en(img, x, y) != sf::Color::Black) return true;
-    return false;
-  }
 };
 
 TEST_F(Partida, Einstein_abre_la_puerta_con_la_llave_sale_guardando_y_la_partida_sigue_donde_estaba) {
-  escribe_partida(partida_con_la_llave());
-  arranca();
-  ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
-
   // Continue the saved game: einstein stands near the closed door, the key in the bar.
-  contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
-  const sf::Image cargada = espera_quieto("cargada", [](const sf::Image& img) {
+  const sf::Image cargada = continua(partida_con_la_llave(), [](const sf::Image& img) {
     const auto x = einstein_x(img);
     return x && std::abs(*x - 160.f) <= 4.f;
   });
+  ASSERT_NE(ventana, 0u);
   const sf::Vector2i arriba_antes = en_la_imagen(PUERTA_ARRIBA, 360.f);
   const sf::Color puerta_cerrada = en(cargada, arriba_antes.x, arriba_antes.y);
   ASSERT_GT(puerta_cerrada.r, 60) << "the shut door is wood";

@@ -1,0 +1,141 @@
+// The built game through X like a player would: from a save in which the thirsty guard has
+// gone to the toilet with the laxative water, einstein clicks the keypad door of the visiting
+// room, types the master code on the keypad, is told so and finds the door open on both sides.
+// Every screenshot is kept in the test's folder.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "e2e_comun.hpp"
+#include "tests/partidas_de_prueba.hpp"
+
+namespace {
+
+constexpr int E = ESCALA;
+
+// The start, with einstein in the visiting room (view 7) at (110, 545) and the laxative water
+// with the thirsty guard, who has left the keypad door for the toilet.
+std::string partida_junto_a_la_puerta_10() {
+  std::string t = cambia(PARTIDA_INICIAL, "einstein", 1, "110 545");
+  t = cambia(t, "einstein", 2, "7");
+  return cambia(t, "soldado_con_laxante", 0, "soldado_con_laxante 1");
+}
+
+// In the visiting room the camera stands against the left wall: picture = world - (0, 400).
+const sf::Vector2i PUERTA_10(26, 463 - 400 + 20);  // the door's upper part, above einstein's head
+// The keys' centres on the keypad, as the player sees them.
+sf::Vector2i tecla(char c) {
+  const std::string FILAS[] = {"123", "456", "789", "*0#"};
+  const int X[] = {128, 152, 176}, Y[] = {70, 85, 102, 118};
+  for (int f = 0; f < 4; ++f)
+    if (const auto col = FILAS[f].find(c); col != std::string::npos) return {X[col] + 8, Y[f] + 6};
+  ADD_FAILURE() << "no key " << c;
+  return {};
+}
+
+sf::Image del_paquete(const std::string& nombre) {
+  sf::Image img;
+  EXPECT_TRUE(img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + nombre + ".png")) << nombre;
+  return img;
+}
+
+// The share of a picture's opaque pixels (of its first rows only, when asked) that the
+// screenshot shows, near enough, with its top-left corner at the picture pixel esquina.
+float parecido(const sf::Image& captura, const sf::Image& pic, sf::Vector2i esquina, unsigned filas = ~0u) {
+  int opacos = 0, iguales = 0;
+  for (unsigned y = 0; y < std::min(filas, pic.getSize().y); ++y)
+    for (unsigned x = 0; x < pic.getSize().x; ++x) {
+      const sf::Color c = pic.getPixel(x, y);
+      if (c.a != 255) continue;
+      ++opacos;
+      const int px = esquina.x + int(x), py = esquina.y + int(y);
+      if (px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO)) continue;
+      if (distancia(en(captura, px, py), c) <= 24) ++iguales;
+    }
+  return opacos == 0 ? 0.f : float(iguales) / float(opacos);
+}
+
+// A picture centred on the screen, as the game centres its pictures: on either side of a half
+// pixel when its size is odd, and then the enlarged window may show one half of it a column
+// off the other, so four fifths of it will do. Only its first rows, when what it holds covers
+// the rest.
+bool centrado(const sf::Image& captura, const sf::Image& pic, unsigned filas = ~0u) {
+  const sf::Vector2u t = pic.getSize();
+  for (int dy = 0; dy <= int(t.y % 2); ++dy)
+    for (int dx = 0; dx <= int(t.x % 2); ++dx)
+      if (parecido(captura, pic, {160 - int(t.x) / 2 - dx, 100 - int(t.y) / 2 - dy}, filas) > .8f)
+        return true;
+  return false;
+}
+
+class Teclado : public con_partida {
+ protected:
+  // Pointer over p first, so the game sees the press there, then the click.
+  void pulsa(sf::Vector2i p) {
+    juego->mueve_raton(ventana, p.x * E + 1, p.y * E + 1);
+    clic(p);
+  }
+};
+
+TEST_F(Teclado, Einstein_teclea_el_codigo_maestro_en_la_puerta_10_y_se_abren_las_dos_puertas) {
+  const sf::Image cargada = continua(partida_junto_a_la_puerta_10(), [](const sf::Image& img) {
+    const auto r = busca_einstein(img);
+    return r && std::abs(centro_x(*r) - 110.f) <= 4.f;
+  });
+  ASSERT_NE(ventana, 0u);
+  const sf::Color puerta_cerrada = en(cargada, PUERTA_10.x, PUERTA_10.y);
+
+  // A click on the door: he walks to it and, the guard gone, the keypad comes up.
+  const sf::Image teclado = del_paquete("teclado");
+  constexpr unsigned MARCO = 8;  // the keypad's rows above its display, which nothing covers
+  pulsa(PUERTA_10);
+  const sf::Image arriba = espera_quieto("teclado", [&](const sf::Image& img) { return centrado(img, teclado, MARCO); });
+  ASSERT_TRUE(centrado(arriba, teclado, MARCO)) << "the keypad should be up in the middle of the screen";
+  EXPECT_LT(int(en(arriba, 20, 20).r) + en(arriba, 20, 20).g + en(arriba, 20, 20).b,
+            int(en(cargada, 20, 20).r) + en(cargada, 20, 20).g + en(cargada, 20, 20).b)
+      << "the room is dimmed behind it";
+
+  // 9, 4, 7: each digit comes up on the display, the cursor after it.
+  const std::string CODIGO = "9470";
+  for (std::size_t i = 0; i + 1 < CODIGO.size(); ++i) {
+    pulsa(tecla(CODIGO[i]));
+    const sf::Image cifra = del_paquete(std::string(1, CODIGO[i]));
+    const sf::Vector2i hueco(132 + 16 * int(i), 48);
+    const sf::Image img = espera("cifra_" + std::to_string(i + 1), [&](const sf::Image& c) {
+      return parecido(c, cifra, hueco) > .95f;
+    });
+    EXPECT_GT(parecido(img, cifra, hueco), .95f) << "digit " << CODIGO[i] << " on the display";
+    EXPECT_GT(parecido(img, del_paquete("cursor"), {hueco.x + 16, 48}), .95f) << "the cursor after it";
+  }
+
+  // The fourth digit closes the keypad: the success, then message 33 over the dimmed scene.
+  pulsa(tecla(CODIGO.back()));
+  const sf::Image codigo_maestro = del_paquete("codigo_maestro_ilustrado");
+  const sf::Image mensaje = espera_quieto("mensaje_33", [&](const sf::Image& img) { return centrado(img, codigo_maestro); });
+  ASSERT_TRUE(centrado(mensaje, codigo_maestro)) << "message 33 should follow the master code";
+  EXPECT_FALSE(centrado(mensaje, teclado, MARCO)) << "the keypad is gone";
+
+  // The message dismissed: the door stands open behind him.
+  clic({160, 100});
+  const sf::Image abierta = espera_quieto("puerta_abierta", [&](const sf::Image& img) {
+    return !centrado(img, codigo_maestro) && distancia(en(img, PUERTA_10.x, PUERTA_10.y), puerta_cerrada) > 60;
+  });
+  EXPECT_GT(distancia(en(abierta, PUERTA_10.x, PUERTA_10.y), puerta_cerrada), 60) << "door 10 is open";
+
+  // Quitting asks whether to save; the save lists both sides of the door open.
+  juego->pide_cierre(ventana);
+  contesta_si("pregunta_guardar", "msj_guardar_al_salir", [&](const sf::Image& img) { return !iguales(img, abierta); });
+  espera_quieto("partida_guardada", [&](const sf::Image& img) { return !iguales(img, abierta); });
+  clic({160, 100});
+  cierra_y_espera();
+  const std::string texto = lee_partida();
+  const std::vector<int> abiertas = puertas_abiertas(texto);
+  EXPECT_NE(std::find(abiertas.begin(), abiertas.end(), 10), abiertas.end()) << "door 10 is open:\n" << texto;
+  EXPECT_NE(std::find(abiertas.begin(), abiertas.end(), 45), abiertas.end()) << "and its other side, 45";
+}
+
+}  // namespace
