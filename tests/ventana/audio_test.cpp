@@ -140,10 +140,10 @@ TEST_F(Sonidos, Con_las_otras_dos_gotas_sonando_las_tres_bajan_a_55) {
 }
 
 TEST_F(Sonidos, Una_tecla_nueva_corta_el_tono_anterior_y_una_desconocida_no_suena) {
-  audio::reproduzco_tecla('A');
-  EXPECT_ESTADO(audio::sonido_teclas(), S::Stopped);
   audio::reproduzco_tecla('5');
   EXPECT_EQ(audio::sonido_teclas().getBuffer(), &audio::buffer_tecla(4));
+  audio::reproduzco_tecla('A');
+  EXPECT_EQ(audio::sonido_teclas().getBuffer(), &audio::buffer_tecla(4)) << "an unknown key changes nothing";
   audio::reproduzco_tecla('#');
   EXPECT_EQ(audio::sonido_teclas().getBuffer(), &audio::buffer_tecla(11));
   EXPECT_ESTADO(audio::sonido_teclas(), S::Playing);
