@@ -34,6 +34,7 @@
 #include "mundo/oido.hpp"
 #include "mundo/puertas.hpp"
 #include "secuencias/animacion.hpp"
+#include "secuencias/muertes.hpp"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +122,7 @@ void aplicacion::creo_graficos() {
   gotas::creo();
   moscas::creo();
   oido::registro();
+  animacion::registro_muertes();
   articulos::guardo_estado_inicial();
 }
 
