@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,4 +114,41 @@ class con_juego : public con_carpeta {
 
   std::optional<juego_en_marcha> juego;
   Window ventana = 0;
+};
+
+// A test of the built game that starts from a save written by hand in its own data folder.
+class con_partida : public con_juego {
+ protected:
+  void SetUp() override {
+    con_juego::SetUp();
+    std::filesystem::create_directories(carpeta / "datos" / "brol587");
+  }
+  std::filesystem::path archivo_partida() const { return carpeta / "datos" / "brol587" / "partida.save"; }
+  std::string lee_partida() const {
+    std::ifstream in(archivo_partida());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void escribe_partida(const std::string& texto) const { std::ofstream(archivo_partida()) << texto; }
+  void cierra_y_espera() {
+    EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
+    EXPECT_EQ(juego->errores(), "");
+    juego.reset();
+  }
+  // Once the question is up over the dimmed scene, a click on its left button: yes.
+  void contesta_si(const std::string& nombre, const std::string& imagen,
+                   const std::function<bool(const sf::Image&)>& arriba) {
+    espera_quieto(nombre, arriba);
+    const sf::Vector2i si = boton_si(imagen);
+    juego->mueve_raton(ventana, si.x * ESCALA + 1, si.y * ESCALA + 1);
+    clic(si);
+  }
+  // The question whether to continue is the first thing the game draws.
+  static bool algo_dibujado(const sf::Image& img) {
+    for (int y = 0; y < int(ALTO); y += 4)
+      for (int x = 0; x < int(ANCHO); x += 4)
+        if (en(img, x, y) != sf::Color::Black) return true;
+    return false;
+  }
 };

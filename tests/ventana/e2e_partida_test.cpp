@@ -67,25 +67,8 @@ std::vector<int> puertas_abiertas(const std::string& texto) {
   return ids;
 }
 
-class Partida : public con_juego {
+class Partida : public con_partida {
  protected:
-  void SetUp() override {
-    con_juego::SetUp();
-    fs::create_directories(carpeta / "datos" / "brol587");
-  }
-  fs::path archivo_partida() const { return carpeta / "datos" / "brol587" / "partida.save"; }
-  std::string lee_partida() const {
-    std::ifstream in(archivo_partida());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void escribe_partida(const std::string& texto) const { std::ofstream(archivo_partida()) << texto; }
-  void cierra_y_espera() {
-    EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
-    EXPECT_EQ(juego->errores(), "");
-    juego.reset();
-  }
   // The key pressed in the bar and carried by the mouse: each step waits until the game has
   // seen it (the key's gold follows the pointer), however slow its frames; released at p.
   void arrastra_la_llave_hasta(sf::Vector2i p) {
@@ -107,21 +90,6 @@ class Partida : public con_juego {
     mueve(p);
     espera("llave_sobre_la_puerta", lleva_la_llave(p));
     juego->boton(false);
-  }
-
-  // Once the question is up over the dimmed scene, a click on its left button: yes.
-  void contesta_si(const std::string& nombre, const std::string& imagen, const std::function<bool(const sf::Image&)>& arriba) {
-    espera_quieto(nombre, arriba);
-    const sf::Vector2i si = boton_si(imagen);
-    juego->mueve_raton(ventana, si.x * E + 1, si.y * E + 1);
-    clic(si);
-  }
-  // The question whether to continue is the first thing the game draws.
-  static bool algo_dibujado(const sf::Image& img) {
-    for (int y = 0; y < int(ALTO); y += 4)
-      for (int x = 0; x < int(ANCHO); x += 4)
-        if (en(img, x, y) != sf::Color::Black) return true;
-    return false;
   }
 };
 
