@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "interfaz/mensajes.hpp"
+#include "motor/audio.hpp"
 #include "motor/recursos.hpp"
 #include "motor/texturas.hpp"
 
@@ -30,6 +31,14 @@ class con_mensajes : public con_texturas {
   static void SetUpTestSuite() {
     con_texturas::SetUpTestSuite();
     mensajes::creo();
+  }
+};
+
+class con_sonidos : public con_mensajes {
+ protected:
+  static void SetUpTestSuite() {
+    con_mensajes::SetUpTestSuite();
+    audio::cargo();
   }
 };
 

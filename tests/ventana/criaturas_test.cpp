@@ -36,12 +36,8 @@ using J = id_jugador;
 using V = id_vista;
 using S = sf::SoundSource;
 
-class Criaturas : public con_mensajes, protected espectador {
+class Criaturas : public con_sonidos, protected espectador {
  protected:
-  static void SetUpTestSuite() {
-    con_mensajes::SetUpTestSuite();
-    audio::cargo();
-  }
   void SetUp() override {
     prepara_ventana();
     aplicacion::creo_graficos();
@@ -290,6 +286,16 @@ TEST_F(Criaturas, La_rata_patrulla_de_486_a_200_y_vuelta_y_su_correteo_sigue_su_
 
 // ---- Saving and loading ----
 
+// The game written as its save file, and that file read and applied to a world built anew.
+estado_partida guardo_y_cargo() {
+  std::istringstream in(formato::escribo(captura_partida()));
+  aplicacion::creo_graficos();
+  estado_partida e;
+  EXPECT_TRUE(archivo().cargo_partida(e, in));
+  archivo().aplico_partida_cargada(e, false);
+  return e;
+}
+
 ::testing::AssertionResult mismas_criaturas(const estado_partida& a, const estado_partida& b) {
   if (a.moscas_vivas == b.moscas_vivas && a.rata_muerta == b.rata_muerta && a.rata_x == b.rata_x &&
       a.rata_y == b.rata_y)
@@ -308,13 +314,7 @@ TEST_F(Criaturas, Las_moscas_y_la_rata_pasan_por_una_partida_guardada_y_cargada)
   DELTA_TIME = 0.05f;
   for (int i = 0; i < 7; ++i) la_rata().patrulla();
   const sf::Vector2f rata_en = la_rata().sprite->get_posicion();
-  const std::string texto = formato::escribo(captura_partida());
-
-  aplicacion::creo_graficos();
-  estado_partida e;
-  std::istringstream in(texto);
-  ASSERT_TRUE(archivo().cargo_partida(e, in));
-  archivo().aplico_partida_cargada(e, false);
+  const estado_partida e = guardo_y_cargo();
   for (std::size_t i = 0; i < moscas::NUMERO_MOSCAS; ++i) EXPECT_EQ(la_mosca(i).visible, i != 3) << "fly " << i;
   EXPECT_TRUE(la_rata().viva());
   EXPECT_EQ(la_rata().sprite->get_posicion(), rata_en);
@@ -326,12 +326,7 @@ TEST_F(Criaturas, Las_moscas_y_la_rata_pasan_por_una_partida_guardada_y_cargada)
 
   // A dead rat, back from the file where it lay.
   la_rata().restauro_estado({300.f, 725.f}, true);
-  const std::string con_la_rata_muerta = formato::escribo(captura_partida());
-  aplicacion::creo_graficos();
-  estado_partida f;
-  std::istringstream in2(con_la_rata_muerta);
-  ASSERT_TRUE(archivo().cargo_partida(f, in2));
-  archivo().aplico_partida_cargada(f, false);
+  const estado_partida f = guardo_y_cargo();
   EXPECT_FALSE(la_rata().viva());
   EXPECT_TRUE(el(A::rata_muerta).visible);
   EXPECT_EQ(el(A::rata_muerta).sprite->get_posicion(), sf::Vector2f(300.f, 731.f));
