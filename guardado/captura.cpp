@@ -55,9 +55,9 @@ estado_partida captura_partida() {
   for (std::size_t i = 0; i < e.moscas_vivas.size(); ++i)
     e.moscas_vivas[i] = moscas::array_moscas[i] != nullptr && moscas::array_moscas[i]->visible;
   if (const rata* r = ratas::rata_pasadizo) {
-    e.rata_muerta = !r->visible;
-    e.rata_x = r->posicion.x;
-    e.rata_y = r->posicion.y;
+    e.rata_muerta = !r->viva();
+    e.rata_x = r->sprite->get_x();
+    e.rata_y = r->sprite->get_y();
   }
   e.piedra_movida = hecho(A::piedra);
   e.nevera_abierta = hecho(A::nevera);

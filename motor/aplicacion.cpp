@@ -35,6 +35,7 @@
 #include "mundo/oido.hpp"
 #include "mundo/puertas.hpp"
 #include "secuencias/animacion.hpp"
+#include "secuencias/muertes.hpp"
 
 namespace fs = std::filesystem;
 
@@ -135,6 +136,7 @@ void aplicacion::creo_graficos() {
   gotas::creo();
   moscas::creo();
   oido::registro();
+  animacion::registro_muertes();
   articulos::guardo_estado_inicial();
 }
 

@@ -28,6 +28,7 @@ namespace jugadores {
 
 std::map<id_jugador, jugador*> map_jugadores;
 id_jugador activo = id_jugador::einstein;
+unsigned muertes = 0;
 sprite_plus* boss_sentado = nullptr;
 sprite_plus* soldado_en_tv = nullptr;
 sprite_plus* soldado_arcade = nullptr;
@@ -369,10 +370,13 @@ bool jugador::ir_a(sf::Vector2f p, float tolerancia) {
   sprite->muevo(p);
   tomo_clic();
   bool llegado = false;
+  const unsigned muertes_antes = jugadores::muertes;
   // The walk itself advances in this character's run, with the rest of the world.
   while (WINDOW.isOpen()) {
     animacion::descarta_eventos();
     if (!WINDOW.isOpen()) break;
+    // A kill put the character back somewhere else: wherever that is, it did not get there.
+    if (jugadores::muertes != muertes_antes) break;
     if (!sprite->moviendo_a_xy) {
       llegado = IGUAL_COORDENADAS(sprite->get_posicion(), p, tolerancia);
       if (llegado) sprite->set_posicion(p);
@@ -682,6 +686,15 @@ void cambio_jugador(id_jugador n) {
   vistas::cambio_vista(nuevo->vista);
   nuevo->sprite->set_vista();
   telon.abre(n);
+}
+
+void reaparece(jugador& j, std::optional<sf::Vector2f> p) {
+  ++muertes;
+  j.sprite->moviendo_a_xy = false;
+  if (p) j.sprite->set_posicion(*p);
+  // Restarted at a door's access point, the character must not cross it on the next frame.
+  for (auto& [id, d] : puertas::map_puertas) d->cruzando = false;
+  j.sprite->set_vista();
 }
 
 void check_clic() {

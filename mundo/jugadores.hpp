@@ -5,6 +5,7 @@
 
 #include <SFML/System/Vector2.hpp>
 #include <map>
+#include <optional>
 
 #include "motor/escena.hpp"
 #include "motor/vistas.hpp"
@@ -113,6 +114,11 @@ jugador* jugador_activo();
 // stands on it and moves its gates (with their sound when asked).
 void restauro_wilson(bool comiendo, bool sonido);
 void cambio_jugador(id_jugador n);
+// A creature killed or floored j: it stands again at p (where its sequence left it when none),
+// stopped, the camera on it, with nothing pending: no door armed, and a blocking walk under way
+// answers that it did not arrive.
+void reaparece(jugador& j, std::optional<sf::Vector2f> p);
+extern unsigned muertes;  // kills so far in this run
 void check_clic();    // clicks on the guards and the cat
 bool reuno_en_salida();
 bool esta_protegido();  // the active character wears the disguise
