@@ -95,7 +95,6 @@ class cortina_negra : public dibujable {
   // last frame is drawn too.
   void run() override;
   bool animando_aun() const { return animando; }
-  sf::FloatRect rectangulo() const { return forma.getGlobalBounds(); }
 
  private:
   sf::RectangleShape forma;

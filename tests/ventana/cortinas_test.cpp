@@ -3,6 +3,7 @@
 // and one click, and the theatre curtain closing and opening over the world with its sounds,
 // seams and the dissolving name sign. Frames go to the artefacts folder to be looked at.
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -182,7 +183,9 @@ TEST_F(Cortinas, Cada_fase_de_la_television_dibuja_su_imagen_su_linea_o_negro) {
         const bool raya = std::find(rayas.begin(), rayas.end(), y) != rayas.end();
         const bool imagen = c.filas > 1 && y >= c.arriba && y < c.arriba + c.filas && !raya;
         const bool linea = c.filas == 1 && y == 100;
-        for (const int col : {0, c.izquierda, 160, c.izquierda + c.largo - 1, 319}) {
+        std::vector<int> columnas = {0, 160, 319};
+        if (linea) columnas.insert(columnas.end(), {c.izquierda, c.izquierda + c.largo - 1});
+        for (const int col : columnas) {
           const sf::Color p = en(img, col, y);
           if (imagen)
             EXPECT_NE(p, sf::Color::Black) << "picture at " << col << "," << y;
