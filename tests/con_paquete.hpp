@@ -1,5 +1,6 @@
 // Test suites over the generated pack: it is opened once per suite, with its pictures loaded
-// when the suite needs them and the message catalogue too when the suite shows messages.
+// when the suite needs them, the message catalogue too when the suite shows messages, and the
+// sounds when it listens to them.
 // Also what the tests of the picture catalogue share.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <variant>
 
 #include "interfaz/mensajes.hpp"
+#include "motor/audio.hpp"
 #include "motor/recursos.hpp"
 #include "motor/texturas.hpp"
 
@@ -30,6 +32,14 @@ class con_mensajes : public con_texturas {
   static void SetUpTestSuite() {
     con_texturas::SetUpTestSuite();
     mensajes::creo();
+  }
+};
+
+class con_sonidos : public con_mensajes {
+ protected:
+  static void SetUpTestSuite() {
+    con_mensajes::SetUpTestSuite();
+    audio::cargo();
   }
 };
 

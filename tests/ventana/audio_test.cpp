@@ -37,12 +37,8 @@ bool espera_fin(const sf::Sound& s, float segundos) {
   return false;
 }
 
-class Sonidos : public con_mensajes {
+class Sonidos : public con_sonidos {
  protected:
-  static void SetUpTestSuite() {
-    con_mensajes::SetUpTestSuite();
-    audio::cargo();
-  }
   void SetUp() override {
     prepara_ventana();
     aplicacion::creo_graficos();

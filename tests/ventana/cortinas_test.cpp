@@ -58,12 +58,8 @@ void guarda(const sf::Image& img, const std::string& nombre) {
   img.saveToFile((CARPETA / (nombre + ".png")).string());
 }
 
-class Cortinas : public con_mensajes {
+class Cortinas : public con_sonidos {
  protected:
-  static void SetUpTestSuite() {
-    con_mensajes::SetUpTestSuite();
-    audio::cargo();
-  }
   void SetUp() override {
     prepara_ventana();
     guion.instala();
@@ -281,8 +277,9 @@ TEST_F(Telon, Abre_con_el_bulto_los_sonidos_y_el_nombre_que_luego_se_disuelve) {
   const sf::IntRect nombre = cortinas::rectangulo_rotulo(1, int(texturas::nombres_jugadores.frente.getSize().x));
   const sf::Vector2f sitio = cortinas::posicion_rotulo(nombre.width);
   const sf::Image hoja = texturas::nombres_jugadores.frente.copyToImage();
-  // Every opaque pixel of the name's row of the sheet shows at the sign's place.
-  const auto muestra_el_nombre = [&](const sf::Image& img) {
+  // How much of the name's row of the sheet, in percent of its opaque pixels, shows at the
+  // sign's place.
+  const auto parte_del_nombre = [&](const sf::Image& img) {
     int opacos = 0, iguales = 0;
     for (int i = 0; i < nombre.height; ++i)
       for (int j = 0; j < nombre.width; ++j) {
@@ -291,14 +288,15 @@ TEST_F(Telon, Abre_con_el_bulto_los_sonidos_y_el_nombre_que_luego_se_disuelve) {
         ++opacos;
         iguales += en(img, int(sitio.x) + j, int(sitio.y) + i) == h;
       }
-    return opacos > 0 && iguales == opacos;
+    EXPECT_GT(opacos, 0) << "the sheet has the name";
+    return opacos > 0 ? 100 * iguales / opacos : 0;
   };
   std::vector<int> anchos;
   std::vector<bool> con_nombre;
   ojo.mira = [&] {
     anchos.push_back(telon.ancho);
     const sf::Image img = captura();
-    con_nombre.push_back(muestra_el_nombre(img));
+    con_nombre.push_back(parte_del_nombre(img) == 100);
     if (anchos.size() == 3) guarda(img, "telon_bulto_con_nombre");
     if (anchos.size() == 14) guarda(img, "telon_abriendose");
   };
@@ -328,20 +326,10 @@ TEST_F(Telon, Abre_con_el_bulto_los_sonidos_y_el_nombre_que_luego_se_disuelve) {
   for (const auto& e : etapas) {
     SCOPED_TRACE("at " + std::to_string(e.a) + " s");
     reloj.ahora = inicio + sf::seconds(e.a);
-    ESCENA.dibuja();
     ojo.mira = [&] { antes = captura(); };
     ESCENA.dibuja();
     ojo.mira = nullptr;
-    int opacos = 0, vistos = 0;
-    for (int i = 0; i < nombre.height; ++i)
-      for (int j = 0; j < nombre.width; ++j) {
-        const sf::Color h = hoja.getPixel(unsigned(nombre.left + j), unsigned(nombre.top + i));
-        if (h.a != 255) continue;
-        ++opacos;
-        vistos += en(antes, int(sitio.x) + j, int(sitio.y) + i) == h;
-      }
-    ASSERT_GT(opacos, 0);
-    const int porcentaje = 100 * vistos / opacos;
+    const int porcentaje = parte_del_nombre(antes);
     EXPECT_GE(porcentaje, e.minimo);
     EXPECT_LE(porcentaje, e.maximo);
     if (e.a == 1.92f) guarda(antes, "rotulo_disolviendose");
