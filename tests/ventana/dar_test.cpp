@@ -63,7 +63,8 @@ class sonda_escena : public dibujable {
   void dibuja() override {}
   void run() override {
     ++pasadas;
-    if (vistas::actual != id_vista::wc) return;
+    // The wipes into and out of the toilet run the world too; only the scene there counts.
+    if (vistas::actual != id_vista::wc || ESCENA.capas.contains(cortinas::CAPA_CORTINA)) return;
     ++en_el_vater;
     if (en_el_vater == cierra_en) guion.simple(sf::Event::Closed);
     if (en_el_vater == 1000) SALIDA_SOLICITADA = true;  // a runaway loop is ended all the same
@@ -182,6 +183,7 @@ class DarVentana : public con_mensajes {
   static std::vector<A> lleva(J id) { return de(id).get_items(); }
 
   guion_eventos guion;
+  reloj_cortinas_a_pasos reloj_cortinas{sf::seconds(0.25f)};  // a wipe lasts a few passes
   std::vector<M> vistos;
   std::vector<const sf::Sound*> sonidos;
   int errores = 0;

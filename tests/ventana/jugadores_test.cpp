@@ -67,6 +67,7 @@ class JugadoresVentana : public con_texturas {
   }
 
   guion_eventos guion;
+  reloj_cortinas_a_pasos reloj_cortinas{sf::seconds(0.25f)};  // a wipe lasts a few passes
   std::map<int, std::unique_ptr<puerta>> puertas;
 };
 
@@ -393,6 +394,8 @@ TEST_F(JugadoresVentana, Los_atajos_llevan_al_que_se_controla_a_su_sitio) {
       {"tunel", &jugador::tele_transporte_tunel, id_vista::tunel, {36, 736}, false},
   };
   jugador& m = controla(id_jugador::melonia, id_vista::exterior, {300, 1160});
+  // Over the bottom bar: the world running under a wipe leaves the pending click alone.
+  raton_en_interfaz({160.f, 190.f});
   for (const caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     m.liberado = true;

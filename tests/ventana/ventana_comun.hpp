@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 
+#include "interfaz/cortinas.hpp"
 #include "motor/escena.hpp"
 #include "motor/eventos.hpp"
 #include "motor/globales.hpp"
@@ -54,6 +55,20 @@ struct guion_eventos {
     e.type = tipo;
     cola.emplace_back(e);
   }
+};
+
+// The curtains' clock in the test's hand: every reading moves it on by paso, so a wipe or a
+// curtain takes the same number of passes on any machine. The game's clock comes back after.
+struct reloj_cortinas_a_pasos {
+  sf::Time ahora;
+  sf::Time paso;
+  std::function<sf::Time()> antes = cortinas::RELOJ_CORTINAS;
+  explicit reloj_cortinas_a_pasos(sf::Time p) : paso(p) {
+    cortinas::RELOJ_CORTINAS = [this] { return ahora += paso; };
+  }
+  reloj_cortinas_a_pasos(const reloj_cortinas_a_pasos&) = delete;
+  reloj_cortinas_a_pasos& operator=(const reloj_cortinas_a_pasos&) = delete;
+  ~reloj_cortinas_a_pasos() { cortinas::RELOJ_CORTINAS = antes; }
 };
 
 // The game window, once per test process.
