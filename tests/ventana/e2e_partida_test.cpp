@@ -27,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int E = ESCALA;
 
 std::optional<float> einstein_x(const sf::Image& img, int desde = 0, int hasta = int(ANCHO)) {
   const auto r = busca_einstein(img, desde, hasta);
@@ -50,7 +49,6 @@ sf::Vector2i en_la_imagen(sf::Vector2f mundo, float x_einstein) {
 }
 const sf::Vector2f PUERTA_ARRIBA{318.f, 1068.f};
 const sf::Vector2f PUERTA_MEDIO{323.f, 1096.f};
-const sf::Vector2i HUECO_0(4 + 7, 180 + 7);  // the bar's first slot
 
 // In the stairwell the camera stands against the right wall: he is at picture x 289, right
 // of the steps.
@@ -67,63 +65,7 @@ std::vector<int> puertas_abiertas(const std::string& texto) {
   return ids;
 }
 
-class Partida : public con_juego {
- protected:
-  void SetUp() override {
-    con_juego::SetUp();
-    fs::create_directories(carpeta / "datos" / "brol587");
-  }
-  fs::path archivo_partida() const { return carpeta / "datos" / "brol587" / "partida.save"; }
-  std::string lee_partida() const {
-    std::ifstream in(archivo_partida());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void escribe_partida(const std::string& texto) const { std::ofstream(archivo_partida()) << texto; }
-  void cierra_y_espera() {
-    EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
-    EXPECT_EQ(juego->errores(), "");
-    juego.reset();
-  }
-  // The key pressed in the bar and carried by the mouse: each step waits until the game has
-  // seen it (the key's gold follows the pointer), however slow its frames; released at p.
-  void arrastra_la_llave_hasta(sf::Vector2i p) {
-    const auto mueve = [this](sf::Vector2i q) { juego->mueve_raton(ventana, q.x * E + 1, q.y * E + 1); };
-    const auto lleva_la_llave = [](sf::Vector2i q) {
-      return [q](const sf::Image& img) { return !oro_en(img, {q.x - 2, q.y - 2, 20, 16}).empty(); };
-    };
-    const sf::IntRect barra(0, 176, 80, 24);
-    const auto en_la_barra = oro_en(juego->captura(ventana), barra);
-    mueve(HUECO_0);
-    juego->boton(true);
-    // Taken: the key leaves its slot and is drawn at the pointer instead.
-    espera("llave_tomada", [&](const sf::Image& img) { return oro_en(img, barra) != en_la_barra; });
-    const sf::Vector2i fuera_de_la_barra(HUECO_0.x + 40, HUECO_0.y - 40);
-    mueve(fuera_de_la_barra);
-    espera("llave_arrastrada", [&](const sf::Image& img) {
-      return lleva_la_llave(fuera_de_la_barra)(img) && oro_en(img, {4, 180, 16, 16}).empty();
-    });
-    mueve(p);
-    espera("llave_sobre_la_puerta", lleva_la_llave(p));
-    juego->boton(false);
-  }
-
-  // Once the question is up over the dimmed scene, a click on its left button: yes.
-  void contesta_si(const std::string& nombre, const std::string& imagen, const std::function<bool(const sf::Image&)>& arriba) {
-    espera_quieto(nombre, arriba);
-    const sf::Vector2i si = boton_si(imagen);
-    juego->mueve_raton(ventana, si.x * E + 1, si.y * E + 1);
-    clic(si);
-  }
-  // The question whether to continue is the first thing the game draws.
-  static bool algo_dibujado(const sf::Image& img) {
-    for (int y = 0; y < int(ALTO); y += 4)
-      for (int x = 0; x < int(ANCHO); x += 4)
-        if (en(img, x, y) != sf::Color::Black) return true;
-    return false;
-  }
-};
+using Partida = con_partida;
 
 TEST_F(Partida, Einstein_abre_la_puerta_con_la_llave_sale_guardando_y_la_partida_sigue_donde_estaba) {
   escribe_partida(partida_con_la_llave());
