@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "e2e_comun.hpp"
@@ -30,10 +32,19 @@ class Muebles : public con_partida {
     contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
     return espera_quieto("cargada", [](const sf::Image& img) { return busca_einstein(img).has_value(); });
   }
-  // A click, then the picture once it changed and came to rest.
-  sf::Image clic_y_espera(const std::string& nombre, sf::Vector2i p, const sf::Image& antes) {
+  // A click, then the picture once it shows what is expected and came to rest.
+  sf::Image clic_y_espera(const std::string& nombre, sf::Vector2i p, const std::function<bool(const sf::Image&)>& hecho) {
     clic(p);
-    return espera_quieto(nombre, [&](const sf::Image& img) { return !iguales(img, antes); });
+    const sf::Image img = espera_quieto(nombre, hecho);
+    EXPECT_TRUE(hecho(img)) << nombre;
+    return img;
+  }
+  // einstein, in his stripes, standing with his middle at picture x (searched near there only).
+  static std::function<bool(const sf::Image&)> einstein_en_x(float x) {
+    return [x](const sf::Image& img) {
+      const auto r = busca_einstein(img, std::max(0, int(x) - 30), std::min(int(ANCHO), int(x) + 30));
+      return r && std::abs(centro_x(*r) - x) <= 4.f;
+    };
   }
   // Closing asks whether to save; yes saves, says so, and the game ends. The save's text.
   std::string sale_guardando(const sf::Image& ultima) {
@@ -67,9 +78,10 @@ TEST_F(Muebles, Einstein_sube_un_tramo_de_la_escalera_hasta_la_planta_de_arriba)
 
 TEST_F(Muebles, Einstein_abre_el_armario_del_comedor_y_guarda_la_llave) {
   // Before the cupboard with the key; the camera shows x 600 on, so the cupboard is at 227.
-  const sf::Image antes = continua(einstein_en("760 956", "11", true));
-  const sf::Image abierto = clic_y_espera("armario_abierto", {233, 130}, antes);
-  // He stands before it, the camera at the dining hall's right end: the cupboard at x 187.
+  continua(einstein_en("760 956", "11", true));
+  // He walks before it to (915, 956), the camera at the dining hall's right end (x 640 on).
+  const sf::Image abierto = clic_y_espera("armario_abierto", {233, 130}, einstein_en_x(915.f - 640.f));
+  // The cupboard now at picture x 187.
   arrastra_la_llave_hasta({223, 100});
   const sf::Image guardada = espera_quieto("llave_guardada", [&](const sf::Image& img) {
     return !iguales(img, abierto) && oro_en(img, {4, 180, 16, 16}).empty();
@@ -84,9 +96,19 @@ TEST_F(Muebles, Einstein_abre_el_armario_del_comedor_y_guarda_la_llave) {
 TEST_F(Muebles, Einstein_abre_el_armario_del_traje_y_se_lo_pone) {
   // In the room of the glow, which the camera shows whole: the cabinet at (120, 56).
   const sf::Image antes = continua(einstein_en("260 944", "10", false));
-  const sf::Image abierto = clic_y_espera("armario_del_traje_abierto", {186, 96}, antes);
-  const sf::Image vestido = clic_y_espera("con_el_traje", {168, 97}, abierto);
+  const sf::Vector2i traje(168, 97);
+  const auto se_ve_el_traje = [&](const sf::Image& img) {
+    const sf::Color c = en(img, traje.x, traje.y);
+    return c.b > c.r + 40;  // the uniform's blue
+  };
+  const sf::Image abierto = clic_y_espera("armario_del_traje_abierto", {186, 96}, [&](const sf::Image& img) {
+    return einstein_en_x(209.f)(img) && se_ve_el_traje(img);
+  });
+  const sf::Image vestido = clic_y_espera("con_el_traje", traje, [&](const sf::Image& img) {
+    return !busca_einstein(img) && !se_ve_el_traje(img);
+  });
   EXPECT_FALSE(busca_einstein(vestido)) << "the guard's uniform has none of his prison stripes";
+  EXPECT_FALSE(iguales(vestido, antes));
   const std::string texto = sale_guardando(vestido);
   EXPECT_NE(texto.find("einstein_disfrazado: 1\n"), std::string::npos) << texto;
   EXPECT_NE(texto.find("contenedor_traje_cerrado 0\n"), std::string::npos) << texto;

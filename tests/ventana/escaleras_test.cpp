@@ -41,13 +41,17 @@ class EscalerasVentana : public SoltarVentana {
   }
   static escalera& la(E id) { return *escaleras::map_escaleras.at(id); }
 
-  // A left press over the middle of the ladder's picture, the camera where it is, and its run.
+  // A left press over the middle of the ladder's picture, the camera where it is, and its run;
+  // then the next frame, in which a door reached at the top takes the character through.
   void clic_en(escalera& e) {
     const sf::FloatRect b = e.sprite->sprite.getGlobalBounds();
     raton_en_mundo({b.left + b.width / 2.f, b.top + b.height / 2.f});
     pasos.clear();
     CLIC_IZDO = true;
     e.run();
+    raton::POSICION_PRUEBA = sf::Vector2i(-100, -100);
+    DELTA_TIME = 0.f;
+    ESCENA.run();
   }
   bool subio_trepando() const {
     return std::ranges::any_of(pasos, [](const paso_visto& p) { return p.trepando && p.en_escalera; });
