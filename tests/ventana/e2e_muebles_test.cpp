@@ -35,6 +35,8 @@ class Muebles : public con_partida {
   // A click, then the picture once it shows what is expected and came to rest.
   sf::Image clic_y_espera(const std::string& nombre, sf::Vector2i p, const std::function<bool(const sf::Image&)>& hecho) {
     clic(p);
+    // The pointer out of the way, so that no label hangs over what is looked at.
+    juego->mueve_raton(ventana, 5 * ESCALA, 5 * ESCALA);
     const sf::Image img = espera_quieto(nombre, hecho);
     EXPECT_TRUE(hecho(img)) << nombre;
     return img;
