@@ -293,7 +293,12 @@ void archivo::aplico_estado_armarios(const estado_partida& e) const {
     else
       a.abre();
   }
-  if (contenedor* traje = contenedores::contenedor_traje) traje->cerrado = e.contenedor_traje_cerrado;
+  if (contenedor* traje = contenedores::contenedor_traje) {
+    if (e.contenedor_traje_cerrado)
+      traje->cierra();
+    else
+      traje->abre();
+  }
 }
 
 void archivo::aplico_estado_tuberias(const estado_partida& e) const {

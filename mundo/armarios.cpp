@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "interfaz/mensajes.hpp"
-#include "motor/espera.hpp"
 #include "motor/globales.hpp"
+#include "motor/raton.hpp"
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"
 #include "mundo/articulos.hpp"
@@ -27,6 +27,25 @@ float area(const sf::FloatRect& r) { return r.width * r.height; }
 }  // namespace
 
 armario::~armario() { delete sprite; }
+
+void armario::dibuja() {
+  if (sprite != nullptr) sprite->dibuja();
+}
+
+void armario::print_mensaje() {
+  if (ARRASTRANDO_SPRITE || !raton_encima()) return;
+  mensajes::muestro_mensaje_flotante(cerrado ? id_mensaje::abrir : id_mensaje::cerrar);
+}
+
+bool armario::raton_encima() {
+  if (sprite == nullptr || !sprite->visible || !sprite->sprite.getGlobalBounds().contains(raton::coordenadas()))
+    return false;
+  if (cerrado) return true;
+  return std::none_of(articulos.begin(), articulos.end(), [](id_articulo i) {
+    articulo* a = articulos::busca(i);
+    return a != nullptr && a->raton_encima();
+  });
+}
 
 void armario::abre() {
   if (sprite != nullptr) sprite->set_frame_inicial(1);
@@ -74,14 +93,6 @@ bool armario::reemplazo(id_articulo guardado, id_articulo nuevo) {
   viejo->armario_actual = id_armario::ninguno;
   *it = nuevo;  // the same place
   coloco_articulo(nuevo);
-  return true;
-}
-
-bool armario::guardo_en_estante(id_articulo i) {
-  if (cerrado || !puedo_meter(i) || !acerco_para_usarlo()) return false;
-  // stand-in: the storing gesture comes with the cupboard; it completes at once.
-  if (!animacion::sigue_abierta() || !meto(i)) return false;
-  LOGROS_SIN_GUARDAR = true;
   return true;
 }
 
@@ -158,7 +169,10 @@ void armario::posiciono_articulos() {
 }
 
 void armarios::creo() {
-  for (auto& [id, a] : map_armarios) delete a;  // a second creo (the tests) starts from nothing
+  for (auto& [id, a] : map_armarios) {  // a second creo (the tests) starts from nothing
+    ESCENA.elimina(a);
+    delete a;
+  }
   map_armarios.clear();
   auto* comedor = new armario();
   comedor->sprite = new sprite_plus(texturas::armario);
@@ -166,5 +180,6 @@ void armarios::creo() {
   comedor->sprite->set_posicion(ARMARIO_COMEDOR_POS);
   comedor->capa = int(std::floor(comedor->sprite->pie_y()));
   map_armarios[id_armario::comedor] = comedor;
+  ESCENA.inserta(comedor, comedor->capa);
   for (id_articulo i : inicio::ARMARIO_COMEDOR) comedor->meto(i);
 }

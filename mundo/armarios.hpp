@@ -13,8 +13,8 @@ enum class id_articulo : int;
 
 enum class id_armario : int { ninguno = 0, comedor = 1 };
 
-// The shelves and what a drop on them needs: storing, taking out, swapping and the walk to
-// its front. stand-in: the door swing, its clicks and labels come later; it is drawn by no one.
+// Its door swings open or shut on a click; while open its items can be taken one by one, and
+// items dropped on it are stored on its shelves or, when it is full, swapped with one stored.
 class armario : public dibujable {
  public:
   static constexpr unsigned MAX_ITEMS = 10;  // two places on each of five shelves
@@ -24,8 +24,12 @@ class armario : public dibujable {
   armario(const armario&) = delete;
   armario& operator=(const armario&) = delete;
   ~armario() override;
-  void dibuja() override {}  // stand-in
-  void run() override {}     // stand-in
+  void dibuja() override;
+  // The label; then a click walks the active character there and swings the door.
+  void run() override;
+  void print_mensaje();
+  // Over the picture, and when open over none of its items, so that clicks reach those.
+  bool raton_encima();
 
   void abre();
   void cierra();
@@ -60,7 +64,6 @@ class armario : public dibujable {
 namespace armarios {
 inline const sf::Vector2f ARMARIO_COMEDOR_POS{827.f, 856.f};
 extern std::map<id_armario, armario*> map_armarios;
-// The dining hall's cupboard, shut, holding what the world starts with. stand-in: not in the
-// scene yet.
+// The dining hall's cupboard in the scene, shut, holding what the world starts with.
 void creo();
 }

@@ -7,6 +7,7 @@
 class jugador;
 class articulo;
 class puerta;
+class sprite_plus;
 enum class id_articulo : int;
 
 namespace animacion {
@@ -17,6 +18,9 @@ bool abro_lata_sardinas();                 // stand-in: completes at once
 bool hago_nudo(id_articulo resultado);     // stand-in: completes at once
 bool preparo_queso();                      // stand-in: completes at once
 void examino_biberon();                    // stand-in: shows nothing
+
+// einstein puts on the suit hanging in the cabinet, or takes off the one he wears.
+bool cambio_disfraz(jugador& einstein, sprite_plus& traje);  // stand-in: only the change's sound
 
 // Fixtures worked with an item.
 bool pago_agua(jugador& j, const articulo& maquina);  // stand-in: completes at once

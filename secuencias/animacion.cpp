@@ -1,6 +1,7 @@
 #include "secuencias/animacion.hpp"
 
 #include "interfaz/teclado.hpp"
+#include "motor/audio.hpp"
 #include "motor/sprite.hpp"
 #include "motor/video.hpp"
 #include "mundo/verbos/articulos.hpp"
@@ -33,9 +34,12 @@ void abro_jaula(jugador&) { articulos::abro(id_articulo::jaula_mando); }
 void rompo_espejo(jugador&) { articulos::abro(id_articulo::espejo_lavabo); }
 bool saco_cordon(jugador&, const articulo&) { return sigue_abierta(); }
 bool giro_puerta_mueble(sprite_plus&, int, std::span<sprite_plus* const>, const std::array<sf::Vector2<int>, 4>&,
-                        bool) {
+                        bool abre) {
+  if (!sigue_abierta()) return false;
+  audio::reproduzco_puerta(abre);
   return sigue_abierta();
 }
+bool guardo_en_armario(jugador&, sf::Sprite, unsigned long, int) { return sigue_abierta(); }
 bool quito_tapa_bote(articulo&) { return sigue_abierta(); }
 bool tirador_escaleras(jugador&, const sprite_plus&) { return sigue_abierta(); }
 void pinchazo_cactus(jugador&) {}

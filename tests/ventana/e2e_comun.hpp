@@ -40,11 +40,13 @@ inline bool iguales(const sf::Image& a, const sf::Image& b) {
          std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
 }
 
-// Where einstein's stripes are, in picture pixels. Only the ground band is searched, between
-// two columns, where nothing else has that colour (the stairwell's lit steps do).
-inline std::optional<sf::IntRect> busca_einstein(const sf::Image& img, int desde = 0, int hasta = int(ANCHO)) {
+// Where einstein's stripes are, in picture pixels. Only the ground band is searched (unless
+// other rows are given), between two columns, where nothing else has that colour (the
+// stairwell's lit steps do).
+inline std::optional<sf::IntRect> busca_einstein(const sf::Image& img, int desde = 0, int hasta = int(ANCHO),
+                                                 int arriba = 100, int abajo = 176) {
   int izq = int(ANCHO), der = -1, arr = int(ALTO), aba = -1, cuenta = 0;
-  for (int y = 100; y < 176; ++y)
+  for (int y = arriba; y < abajo; ++y)
     for (int x = desde; x < hasta; ++x) {
       if (distancia(en(img, x, y), RAYA) > 6) continue;
       ++cuenta;
@@ -126,6 +128,8 @@ inline std::vector<int> puertas_abiertas(const std::string& texto) {
   return ids;
 }
 
+inline const sf::Vector2i HUECO_0(4 + 7, 180 + 7);  // the bar's first slot
+
 // A test of the built game around its save file: written by hand before the start, read after.
 class con_partida : public con_juego {
  protected:
@@ -145,6 +149,28 @@ class con_partida : public con_juego {
     EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
     EXPECT_EQ(juego->errores(), "");
     juego.reset();
+  }
+  // The key pressed in the bar and carried by the mouse: each step waits until the game has
+  // seen it (the key's gold follows the pointer), however slow its frames; released at p.
+  void arrastra_la_llave_hasta(sf::Vector2i p) {
+    const auto mueve = [this](sf::Vector2i q) { juego->mueve_raton(ventana, q.x * ESCALA + 1, q.y * ESCALA + 1); };
+    const auto lleva_la_llave = [](sf::Vector2i q) {
+      return [q](const sf::Image& img) { return !oro_en(img, {q.x - 2, q.y - 2, 20, 16}).empty(); };
+    };
+    const sf::IntRect barra(0, 176, 80, 24);
+    const auto en_la_barra = oro_en(juego->captura(ventana), barra);
+    mueve(HUECO_0);
+    juego->boton(true);
+    // Taken: the key leaves its slot and is drawn at the pointer instead.
+    espera("llave_tomada", [&](const sf::Image& img) { return oro_en(img, barra) != en_la_barra; });
+    const sf::Vector2i fuera_de_la_barra(HUECO_0.x + 40, HUECO_0.y - 40);
+    mueve(fuera_de_la_barra);
+    espera("llave_arrastrada", [&](const sf::Image& img) {
+      return lleva_la_llave(fuera_de_la_barra)(img) && oro_en(img, {4, 180, 16, 16}).empty();
+    });
+    mueve(p);
+    espera("llave_sobre_la_puerta", lleva_la_llave(p));
+    juego->boton(false);
   }
   // Once the question is up over the dimmed scene, a click on its left button: yes.
   void contesta_si(const std::string& nombre, const std::string& imagen,

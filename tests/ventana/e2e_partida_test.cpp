@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int E = ESCALA;
 
 std::optional<float> einstein_x(const sf::Image& img, int desde = 0, int hasta = int(ANCHO)) {
   const auto r = busca_einstein(img, desde, hasta);
@@ -45,38 +44,13 @@ sf::Vector2i en_la_imagen(sf::Vector2f mundo, float x_einstein) {
 }
 const sf::Vector2f PUERTA_ARRIBA{318.f, 1068.f};
 const sf::Vector2f PUERTA_MEDIO{323.f, 1096.f};
-const sf::Vector2i HUECO_0(4 + 7, 180 + 7);  // the bar's first slot
 
 // In the stairwell the camera stands against the right wall: he is at picture x 289, right
 // of the steps.
 constexpr float EN_LA_ESCALERA = 2209.f - 1920.f;
 std::optional<float> einstein_en_la_escalera(const sf::Image& img) { return einstein_x(img, 250, int(ANCHO)); }
 
-class Partida : public con_partida {
- protected:
-  // The key pressed in the bar and carried by the mouse: each step waits until the game has
-  // seen it (the key's gold follows the pointer), however slow its frames; released at p.
-  void arrastra_la_llave_hasta(sf::Vector2i p) {
-    const auto mueve = [this](sf::Vector2i q) { juego->mueve_raton(ventana, q.x * E + 1, q.y * E + 1); };
-    const auto lleva_la_llave = [](sf::Vector2i q) {
-      return [q](const sf::Image& img) { return !oro_en(img, {q.x - 2, q.y - 2, 20, 16}).empty(); };
-    };
-    const sf::IntRect barra(0, 176, 80, 24);
-    const auto en_la_barra = oro_en(juego->captura(ventana), barra);
-    mueve(HUECO_0);
-    juego->boton(true);
-    // Taken: the key leaves its slot and is drawn at the pointer instead.
-    espera("llave_tomada", [&](const sf::Image& img) { return oro_en(img, barra) != en_la_barra; });
-    const sf::Vector2i fuera_de_la_barra(HUECO_0.x + 40, HUECO_0.y - 40);
-    mueve(fuera_de_la_barra);
-    espera("llave_arrastrada", [&](const sf::Image& img) {
-      return lleva_la_llave(fuera_de_la_barra)(img) && oro_en(img, {4, 180, 16, 16}).empty();
-    });
-    mueve(p);
-    espera("llave_sobre_la_puerta", lleva_la_llave(p));
-    juego->boton(false);
-  }
-};
+using Partida = con_partida;
 
 TEST_F(Partida, Einstein_abre_la_puerta_con_la_llave_sale_guardando_y_la_partida_sigue_donde_estaba) {
   // Continue the saved game: einstein stands near the closed door, the key in the bar.
