@@ -81,6 +81,15 @@ inline sf::Vector2i boton_si(const std::string& imagen) {
   return {int(std::floor(160.f - ancho_fila / 2.f)) + 6, int(arriba + alto_pregunta + 8.f) + 6};
 }
 
+// Where a question's picture stands, in picture pixels, by the same layout.
+inline sf::IntRect caja_pregunta(const std::string& imagen) {
+  sf::Image pregunta;
+  EXPECT_TRUE(pregunta.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + imagen + ".png")) << imagen;
+  const int ancho = int(pregunta.getSize().x), alto = int(pregunta.getSize().y);
+  const int arriba = int(std::floor(100.f - (float(alto) + 8.f + 12.f) / 2.f));
+  return {160 - ancho / 2, arriba, ancho, alto};
+}
+
 inline float centro_x(const sf::IntRect& r) { return float(r.left) + float(r.width) / 2.f; }
 
 // A test that starts the built game, keeping its saves and screenshots in its own folder.
@@ -175,10 +184,20 @@ class con_partida : public con_juego {
   // Once the question is up over the dimmed scene, a click on its left button: yes.
   void contesta_si(const std::string& nombre, const std::string& imagen,
                    const std::function<bool(const sf::Image&)>& arriba) {
-    espera_quieto(nombre, arriba);
+    const sf::Image pregunta = espera_quieto(nombre, arriba);
     const sf::Vector2i si = boton_si(imagen);
     juego->mueve_raton(ventana, si.x * ESCALA + 1, si.y * ESCALA + 1);
     clic(si);
+    // Until the question has gone: a picture taken before would still show it, and its light
+    // letters can pass for what a test looks for.
+    const sf::IntRect caja = caja_pregunta(imagen);
+    espera(nombre + "_contestada", [&](const sf::Image& img) {
+      int cambiados = 0;
+      for (int y = caja.top; y < caja.top + caja.height; ++y)
+        for (int x = caja.left; x < caja.left + caja.width; ++x)
+          cambiados += distancia(en(img, x, y), en(pregunta, x, y)) > 60;
+      return cambiados * 2 > caja.width * caja.height;
+    });
   }
   // The game started on a save with that text and the saved game continued: the screenshot
   // once nothing moves and cargada holds (empty when no window came up).
