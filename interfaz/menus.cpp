@@ -256,10 +256,11 @@ void menu_salida::run() {
   static items_salida items;
   fin eleccion = fin::nada;
   {
-    animacion::pasos::restauracion r;
-    reloj_al_centro(r);
+    // Before the restore, which takes them out of the scene when it ends: it outlives them.
     cortina_ventana negro(sf::Color(0, 0, 0, 255));
     sprite_plus rotulo(texturas::msj_tiempo_total);
+    animacion::pasos::restauracion r;
+    reloj_al_centro(r);
     rotulo.interfaz = true;
     rotulo.set_origen_centro();
     rotulo.set_posicion(160.f, 75.5f);

@@ -53,6 +53,13 @@ bool leo_evento_ventana(sf::Event& e) {
       if (e.type == sf::Event::KeyReleased && tecla_atendida == e.key.code) tecla_atendida.reset();
       if (bool* flag = flag_flecha(e.key.code)) *flag = e.type == sf::Event::KeyPressed;
       break;
+    case sf::Event::MouseButtonPressed:
+      if (e.mouseButton.button == sf::Mouse::Left) raton::PULSACION = sf::Vector2i(e.mouseButton.x, e.mouseButton.y);
+      break;
+    case sf::Event::MouseButtonReleased:
+    case sf::Event::MouseMoved:
+      raton::PULSACION.reset();
+      break;
     default:
       break;
   }
@@ -74,9 +81,13 @@ bool eventos::es_boton_izdo(const sf::Event& e, sf::Event::EventType tipo) {
 }
 
 bool eventos::lee_evento_fotograma(sf::Event& e, bool& pulsado) {
+  const auto pulsacion = raton::PULSACION;
   if (!leo_evento_ventana(e)) return false;
-  if (pulsado && es_boton_izdo(e, sf::Event::MouseButtonReleased)) {
+  // What follows a press waits for the next pass, so that the pass handles the press where it
+  // was made.
+  if (pulsado && (es_boton_izdo(e, sf::Event::MouseButtonReleased) || e.type == sf::Event::MouseMoved)) {
     devuelto = e;
+    raton::PULSACION = pulsacion;  // read again, and so forgotten, on the next pass
     return false;
   }
   pulsado = pulsado || es_boton_izdo(e, sf::Event::MouseButtonPressed);

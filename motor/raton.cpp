@@ -13,6 +13,7 @@ std::optional<sf::Cursor> CURSOR_RATON;
 namespace raton {
 
 std::optional<sf::Vector2i> POSICION_PRUEBA;
+std::optional<sf::Vector2i> PULSACION;
 
 namespace {
 
@@ -54,6 +55,7 @@ void muestro_mano() {
 
 sf::Vector2i posicion_ventana() {
   if (POSICION_PRUEBA) return *POSICION_PRUEBA;
+  if (PULSACION) return *PULSACION;
   return sf::Mouse::getPosition(WINDOW);
 }
 

@@ -27,5 +27,9 @@ void print_coordenadas();
 
 // Tests put the pointer here instead of asking the desktop.
 extern std::optional<sf::Vector2i> POSICION_PRUEBA;
+// Where the left button went down, which stands for the pointer until the next move or
+// release is read: a click is handled where it was made even when the frame that reads it
+// comes after the pointer has moved on.
+extern std::optional<sf::Vector2i> PULSACION;
 
 }  // namespace raton

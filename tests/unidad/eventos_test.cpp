@@ -5,6 +5,7 @@
 
 #include "motor/eventos.hpp"
 #include "motor/globales.hpp"
+#include "motor/raton.hpp"
 #include "tests/eventos_de_prueba.hpp"
 
 namespace {
@@ -109,6 +110,41 @@ TEST_F(Eventos, Una_suelta_aplazada_la_lee_antes_que_nada_cualquier_bucle_y_no_p
   fotograma();
   SALIDA_SOLICITADA = true;
   EXPECT_EQ(leidos(), std::vector{T::Closed});
+}
+
+}  // namespace
+
+namespace {
+
+sf::Event pulsacion_en(int x, int y) {
+  sf::Event e = boton(sf::Event::MouseButtonPressed);
+  e.mouseButton.x = x;
+  e.mouseButton.y = y;
+  return e;
+}
+
+// A press is handled where it was made, whatever the pointer did before its frame came.
+TEST_F(Eventos, La_pulsacion_vale_por_el_puntero_hasta_que_se_lee_un_movimiento_o_la_suelta) {
+  struct caso {
+    const char* nombre;
+    sf::Event despues;  // what follows the press in the same burst
+  };
+  const caso casos[] = {{"a release", boton(sf::Event::MouseButtonReleased)},
+                        {"a move", simple(sf::Event::MouseMoved)}};
+  raton::POSICION_PRUEBA.reset();
+  for (const caso& c : casos) {
+    cola = {pulsacion_en(300, 120), c.despues, simple(sf::Event::GainedFocus)};
+    EXPECT_EQ(fotograma(), std::vector{sf::Event::MouseButtonPressed}) << c.nombre << " waits for the next frame";
+    EXPECT_EQ(raton::posicion_ventana(), sf::Vector2i(300, 120)) << c.nombre;
+    EXPECT_EQ(fotograma(), (std::vector{c.despues.type, sf::Event::GainedFocus})) << c.nombre;
+    EXPECT_FALSE(raton::PULSACION) << c.nombre << ": the live pointer again";
+  }
+  cola = {pulsacion_en(10, 20)};
+  fotograma();
+  raton::POSICION_PRUEBA = sf::Vector2i(1, 2);
+  EXPECT_EQ(raton::posicion_ventana(), sf::Vector2i(1, 2)) << "a test's pointer comes first";
+  raton::POSICION_PRUEBA.reset();
+  raton::PULSACION.reset();
 }
 
 }  // namespace
