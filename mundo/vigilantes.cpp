@@ -154,14 +154,19 @@ gato_del_pulsador::gato_del_pulsador()
 
 bool gato_del_pulsador::comiendo() const { return lata != nullptr && lata->hecho; }
 
-void gato_del_pulsador::reposo() {
+// Standing still at p facing front, not on its way anywhere, the eating loop from its start.
+void gato_del_pulsador::quieto_en(sf::Vector2f p, int modo_animacion) {
   yendo_a_comer = false;
   tiempo_comida = 0.f;
   sprite->moviendo_a_xy = false;
   sprite->parar(true);
-  sprite->set_posicion(ESQUINA_GATO);
+  sprite->set_posicion(p);
   sprite->set_vista_frente();
-  sprite->modo_animacion = 3;
+  sprite->modo_animacion = modo_animacion;
+}
+
+void gato_del_pulsador::reposo() {
+  quieto_en(ESQUINA_GATO, 3);
   sprite->periodo_frame = 1.f;
 }
 
@@ -204,13 +209,7 @@ bool gato_del_pulsador::pongo_sardinas(bool animado) {
 }
 
 void gato_del_pulsador::empiezo_a_comer() {
-  yendo_a_comer = false;
-  tiempo_comida = 0.f;
-  sprite->moviendo_a_xy = false;
-  sprite->parar(true);
-  sprite->set_posicion(comedero);
-  sprite->set_vista_frente();
-  sprite->modo_animacion = 0;
+  quieto_en(comedero, 0);
   lata->hecho = true;
   lata->recogible = false;
   lata->saca_del_juego();

@@ -116,6 +116,7 @@ class gato_del_pulsador : public jugador {
  private:
   bool llevo_la_lata(const pulsador& p);  // the animated part of placing the can
   void empiezo_a_comer();
+  void quieto_en(sf::Vector2f p, int modo_animacion);
 };
 
 // The thirsty guard on the toilet, after the laxative water.

@@ -18,15 +18,7 @@ namespace {
 const sf::IntRect BOCADILLO(1712 - 19 - 1600, 549 - 80 - 400, 36, 25);
 
 // The bubble's light paper over the room's darker wall.
-int papel(const sf::Image& img) {
-  int n = 0;
-  for (int y = BOCADILLO.top; y < BOCADILLO.top + BOCADILLO.height; ++y)
-    for (int x = BOCADILLO.left; x < BOCADILLO.left + BOCADILLO.width; ++x) {
-      const sf::Color c = en(img, x, y);
-      n += c.r > 200 && c.g > 200 && c.b > 200;
-    }
-  return n;
-}
+int papel(const sf::Image& img) { return cuenta_en(img, BOCADILLO, casi_blanco); }
 
 class VigilantesEnJuego : public con_partida {};
 
