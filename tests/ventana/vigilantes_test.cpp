@@ -1,6 +1,8 @@
 // Talking to the guards and the cat on a real window with the generated pictures: the walk to
 // each guard's meeting point and his words, a guard who has left his post, the hungry and the
 // eating cat, and the open can put on the plate with prisoners standing on it.
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,126 @@ class VigilantesVentana : public DarVentana {
   }
   static pulsador& placa() { return *pulsadores::map_pulsadores.at(id_pulsador::rejas); }
   static gato_del_pulsador& gato() { return dynamic_cast<gato_del_pulsador&>(quien(J::gato)); }
+
+  // The character alone on black in its view, as the window shows it.
+  static sf::Image dibujo_de(jugador& j) {
+    mira(j.vista, j.sprite->get_posicion());
+    WINDOW.setView(VISTA_JUEGO);
+    WINDOW.clear(sf::Color::Black);
+    j.dibuja();
+    return captura();
+  }
+  // The world rectangle covering every window pixel that differs between two drawings; empty
+  // when none does.
+  static sf::FloatRect diferencia(const sf::Image& a, const sf::Image& b) {
+    sf::Vector2i menor(INT32_MAX, INT32_MAX), mayor(-1, -1);
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+      for (unsigned x = 0; x < a.getSize().x; ++x)
+        if (a.getPixel(x, y) != b.getPixel(x, y)) {
+          menor = {std::min(menor.x, int(x)), std::min(menor.y, int(y))};
+          mayor = {std::max(mayor.x, int(x)), std::max(mayor.y, int(y))};
+        }
+    if (mayor.x < 0) return {};
+    const sf::Vector2f desde = WINDOW.mapPixelToCoords(menor, VISTA_JUEGO);
+    const sf::Vector2f hasta = WINDOW.mapPixelToCoords(mayor + sf::Vector2i(1, 1), VISTA_JUEGO);
+    return {desde, hasta - desde};
+  }
 };
+
+// The world box of the opaque pixels of rectangle r of t drawn with its top-left corner at p.
+sf::FloatRect opaco(const sf::Texture& t, const sf::IntRect& r, sf::Vector2f p) {
+  const sf::Image img = t.copyToImage();
+  sf::Vector2i menor(r.width, r.height), mayor(-1, -1);
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x)
+      if (img.getPixel(unsigned(r.left + x), unsigned(r.top + y)).a > 0) {
+        menor = {std::min(menor.x, x), std::min(menor.y, y)};
+        mayor = {std::max(mayor.x, x + 1), std::max(mayor.y, y + 1)};
+      }
+  return {p + sf::Vector2f(menor), sf::Vector2f(mayor - menor)};
+}
+bool casi_igual(const sf::FloatRect& a, const sf::FloatRect& b) {
+  const auto cerca = [](float x, float y) { return std::abs(x - y) <= 1.f; };
+  return cerca(a.left, b.left) && cerca(a.top, b.top) && cerca(a.left + a.width, b.left + b.width) &&
+         cerca(a.top + a.height, b.top + b.height);
+}
+sf::FloatRect une(const sf::FloatRect& a, const sf::FloatRect& b) {
+  const float izq = std::min(a.left, b.left), arr = std::min(a.top, b.top);
+  return {izq, arr, std::max(a.left + a.width, b.left + b.width) - izq, std::max(a.top + a.height, b.top + b.height) - arr};
+}
+
+// Each gesture drawn over the guard at a time it shows, against the same guard at a time of
+// rest: where the picture changes, from the gesture's own opaque pixels where they stand over
+// background only, else within the figure.
+TEST_F(VigilantesVentana, Cada_gesto_se_dibuja_sobre_su_vigilante_en_su_sitio) {
+  const auto esquina = [](const vigilante& g) { return g.sprite->get_posicion() - g.sprite->sprite.getOrigin(); };
+  const auto bocadillo_jefe = [esquina](int fila) {
+    return [esquina, fila](const vigilante& g) {
+      const sf::IntRect r(0, fila, 68, 42 - fila);
+      return opaco(texturas::pensamiento_solitario.frente, r, esquina(g) - sf::Vector2f(47.f, 28.f - float(fila)));
+    };
+  };
+  struct caso {
+    const char* nombre;
+    J id;
+    float reposo, gesto;
+    std::function<sf::FloatRect(const vigilante&)> zona;
+    bool exacta;  // else the change only lies within it
+  };
+  const caso casos[] = {
+      {"the boss's bubble, up and left", J::vigilante_pc, 0.2f, 1.5f, bocadillo_jefe(0), true},
+      {"the boss's small circles, its bottom rows", J::vigilante_pc, 0.2f, 0.6f, bocadillo_jefe(34), true},
+      {"the angry mouth and the bubble", J::vigilante_tv, 0.1f, 0.4f,
+       [esquina](const vigilante& g) {
+         return une(opaco(texturas::bocadillo_soldado_tv.frente, gestos::bocadillo_tv(0),
+                          g.sprite->get_posicion() + sf::Vector2f(-19.f, -80.f)),
+                    sf::FloatRect(esquina(g) + sf::Vector2f(8.f, 14.f), {9.f, 4.f}));
+       },
+       false},
+      {"the thirst, over the figure", J::vigilante_sediento, 0.5f, 1.9f,
+       [esquina](const vigilante& g) { return sf::FloatRect(esquina(g), {25.f, 54.f}); }, false},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto& g = dynamic_cast<vigilante&>(quien(c.id));
+    g.tiempo_gesto = c.reposo;
+    const sf::Image quieto = dibujo_de(g);
+    g.tiempo_gesto = c.gesto;
+    const sf::FloatRect cambio = diferencia(quieto, dibujo_de(g));
+    ASSERT_GT(cambio.width, 0.f) << "the gesture shows";
+    const sf::FloatRect z = c.zona(g);
+    const sf::FloatRect holgada(z.left - 1.f, z.top - 1.f, z.width + 2.f, z.height + 2.f);
+    const bool bien = c.exacta ? casi_igual(cambio, z)
+                               : holgada.contains(cambio.left, cambio.top) &&
+                                     holgada.contains(cambio.left + cambio.width, cambio.top + cambio.height);
+    EXPECT_TRUE(bien) << "changed " << ::testing::PrintToString(cambio) << ", expected "
+                      << (c.exacta ? "" : "within ") << ::testing::PrintToString(z);
+  }
+  // One pixel away from his post, the same time draws nothing but the guard.
+  auto& jefe = dynamic_cast<vigilante&>(quien(J::vigilante_pc));
+  jefe.sprite->suma_posicion(1.f, 0.f);
+  jefe.tiempo_gesto = 0.2f;
+  const sf::Image quieto = dibujo_de(jefe);
+  jefe.tiempo_gesto = 1.5f;
+  EXPECT_EQ(diferencia(quieto, dibujo_de(jefe)), sf::FloatRect()) << "moved one pixel: no bubble";
+}
+
+// The bench guard's blink changes only the 3 by 3 eye patch of his resting picture.
+TEST_F(VigilantesVentana, El_del_banco_parpadea_solo_en_el_ojo) {
+  jugador& banco = quien(J::vigilante_taquilla);
+  banco.sprite->set_frame_inicial(0);
+  const sf::Image abierto = dibujo_de(banco);
+  const sf::Vector2f esquina = banco.sprite->get_posicion() - banco.sprite->sprite.getOrigin();
+  const sf::FloatRect ojo(esquina.x + 7.f - 1.f, esquina.y + 15.f - 1.f, 3.f + 2.f, 3.f + 2.f);
+  for (const unsigned cuadro : {2u, 3u}) {
+    SCOPED_TRACE(cuadro);
+    banco.sprite->set_frame_inicial(cuadro);
+    const sf::FloatRect cambio = diferencia(abierto, dibujo_de(banco));
+    ASSERT_GT(cambio.width, 0.f) << "the eye closes";
+    EXPECT_TRUE(ojo.contains(cambio.left, cambio.top) && ojo.contains(cambio.left + cambio.width, cambio.top + cambio.height))
+        << "changed " << ::testing::PrintToString(cambio) << " within " << ::testing::PrintToString(ojo);
+  }
+}
 
 struct caso_charla {
   J vigilante;
