@@ -539,12 +539,12 @@ namespace jugadores {
 
 namespace {
 
-// Each character of its own class.
+// Each character of its own class; a guard's post is where the world puts him.
 jugador* nace(const fila_jugador& f) {
   switch (f.id) {
-    case id_jugador::vigilante_pc: return new vigilante_pc();
-    case id_jugador::vigilante_tv: return new vigilante_tv();
-    case id_jugador::vigilante_sediento: return new vigilante_sediento();
+    case id_jugador::vigilante_pc: return new vigilante_pc(f.posicion);
+    case id_jugador::vigilante_tv: return new vigilante_tv(f.posicion);
+    case id_jugador::vigilante_sediento: return new vigilante_sediento(f.posicion);
     case id_jugador::gato: return new gato_del_pulsador();
     default: return new jugador(f.id, *f.texturas);
   }

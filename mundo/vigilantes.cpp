@@ -98,7 +98,7 @@ sf::Sprite vigilante::copia(const sf::Texture& t, const sf::IntRect& r, sf::Vect
   return s;
 }
 
-vigilante_pc::vigilante_pc() : vigilante(id_jugador::vigilante_pc, {1816.f, 945.f}, gestos::CICLO_JEFE) {}
+vigilante_pc::vigilante_pc(sf::Vector2f puesto) : vigilante(id_jugador::vigilante_pc, puesto, gestos::CICLO_JEFE) {}
 
 // The bubble hangs up and to the left of his head; only its lower rows show while the small
 // circles rise, its bottom always in the same place.
@@ -108,7 +108,7 @@ void vigilante_pc::dibuja_gesto() const {
   WINDOW.draw(copia(texturas::pensamiento_solitario.frente, *r, {47.f, 28.f - float(r->top)}));
 }
 
-vigilante_tv::vigilante_tv() : vigilante(id_jugador::vigilante_tv, {1712.f, 549.f}, gestos::CICLO_TV) {}
+vigilante_tv::vigilante_tv(sf::Vector2f puesto) : vigilante(id_jugador::vigilante_tv, puesto, gestos::CICLO_TV) {}
 
 bool vigilante_tv::espera_tv() const {
   const articulo* tv = articulos::busca(id_articulo::tv);
@@ -127,8 +127,8 @@ void vigilante_tv::dibuja_gesto() const {
   WINDOW.draw(bocadillo);
 }
 
-vigilante_sediento::vigilante_sediento()
-    : vigilante(id_jugador::vigilante_sediento, {52.f, 552.f}, gestos::CICLO_SED) {}
+vigilante_sediento::vigilante_sediento(sf::Vector2f puesto)
+    : vigilante(id_jugador::vigilante_sediento, puesto, gestos::CICLO_SED) {}
 
 void vigilante_sediento::dibuja_gesto() const {
   if (const std::optional<sf::IntRect> r = gestos::sed(tiempo_gesto))

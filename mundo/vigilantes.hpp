@@ -63,7 +63,7 @@ class vigilante : public jugador {
 
 class vigilante_pc : public vigilante {
  public:
-  vigilante_pc();
+  explicit vigilante_pc(sf::Vector2f puesto);
 
  protected:
   void dibuja_gesto() const override;
@@ -71,7 +71,7 @@ class vigilante_pc : public vigilante {
 
 class vigilante_tv : public vigilante {
  public:
-  vigilante_tv();
+  explicit vigilante_tv(sf::Vector2f puesto);
   bool en_su_puesto() const override { return espera_tv(); }
   bool espera_tv() const;  // at his post and the television off
   static constexpr std::array<int, 9> bocas{1, 2, 1, 3, 1, 0, 1, 2, 3};
@@ -82,7 +82,7 @@ class vigilante_tv : public vigilante {
 
 class vigilante_sediento : public vigilante {
  public:
-  vigilante_sediento();
+  explicit vigilante_sediento(sf::Vector2f puesto);
   bool de_guardia() const { return en_su_puesto(); }
 
  protected:
