@@ -265,3 +265,35 @@ TEST_F(VigilantesVentana, Si_se_cierra_la_ventana_al_llevar_la_lata_el_gato_sigu
 }
 
 }  // namespace
+
+namespace {
+
+// The thirsty guard on the toilet offers to be spoken to only to a prisoner in there with him.
+TEST_F(VigilantesVentana, El_del_vater_ofrece_hablar_solo_a_quien_esta_en_el_vater) {
+  struct caso {
+    const char* nombre;
+    id_vista prisionero;
+    bool arrastrando;
+    M etiqueta;
+  };
+  const caso casos[] = {
+      {"in the toilet", id_vista::wc, false, M::hablar},
+      {"dragging an item", id_vista::wc, true, M::ninguno},
+      {"the prisoner elsewhere", id_vista::sala_visitas, false, M::ninguno},
+  };
+  sprite_plus& vater = *jugadores::soldado_water;
+  vater.visible = true;
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    mensajes::elimino_mensaje_flotante();
+    jugador& e = controla(J::einstein, id_vista::wc, {1369.f, 1143.f});
+    e.vista = c.prisionero;
+    mira(id_vista::wc, vater.get_posicion());
+    raton_en_mundo(punto_opaco(vater.sprite));
+    ARRASTRANDO_SPRITE = c.arrastrando;
+    vater.run();
+    EXPECT_EQ(mensajes::id_mensaje_flotante, c.etiqueta);
+  }
+}
+
+}  // namespace
