@@ -22,6 +22,7 @@
 #include "mundo/inicio.hpp"
 #include "mundo/mochilas.hpp"
 #include "mundo/puertas.hpp"
+#include "mundo/vigilantes.hpp"
 #include "motor/espera.hpp"
 
 namespace jugadores {
@@ -51,9 +52,6 @@ constexpr float TOLERANCIA_SITIO = 0.01f;  // the side-step on entering lands ex
 constexpr float PERIODO_PASO = 0.25f;      // at most one footstep sound in this time
 constexpr float BARRA_Y = 176.f;           // below this interface row lies the bottom bar
 
-// Where the cat rests on the floor of Pistacho's cell.
-const sf::Vector2f ESQUINA_GATO{1613.f, 761.f};
-
 // The well shaft of view 12: a column the prisoners climb.
 constexpr float POZO_X = 1120.f;
 constexpr float POZO_ARRIBA = 90.f;
@@ -76,7 +74,6 @@ fila_jugador prisionero(int i, const struct_textura& t) {
   return {p.id, &t, p.vista, {p.pie.x, p.pie.y}, 200};
 }
 
-// The guards and the cat are plain characters until their own behaviour comes in.
 const fila_jugador TABLA_JUGADORES[] = {
     prisionero(0, texturas::einstein),
     prisionero(1, texturas::melonia),
@@ -85,7 +82,7 @@ const fila_jugador TABLA_JUGADORES[] = {
     {id_jugador::vigilante_tv, &texturas::soldado, id_vista::sala_tv, {1712, 549}, 50},
     {id_jugador::vigilante_taquilla, &texturas::soldado, id_vista::taquillas, {1813, 1156}, 50},
     {id_jugador::vigilante_sediento, &texturas::soldado, id_vista::sala_visitas, {52, 552}, 200},
-    {id_jugador::gato, &texturas::gato, id_vista::celda_pistacho, ESQUINA_GATO, 50},
+    {id_jugador::gato, &texturas::gato, id_vista::celda_pistacho, {1613, 761}, 50},
 };
 
 struct fila_sentado {
@@ -123,33 +120,6 @@ bool pozo_ocupado() {
     const jugador* j = busca(id);
     return j != nullptr && j->vista == id_vista::pozo;
   });
-}
-
-// The cat at rest in its corner of view 17; its picture hangs from its top-left corner.
-void gato_en_reposo(jugador& gato, sf::Vector2f esquina) {
-  sprite_plus& s = *gato.sprite;
-  s.set_origen_0();
-  s.moviendo_a_xy = false;
-  s.parar(true);
-  s.set_posicion(esquina);
-  s.set_vista_frente();
-  s.modo_animacion = 3;
-  s.periodo_frame = 1.f;
-}
-
-// The cat eating at its bowl on the plate, the open can used up. stand-in: the cat's own
-// pictures and its walk to the bowl come with the guards and the cat.
-void gato_comiendo(jugador& gato) {
-  const auto plato = pulsadores::map_pulsadores.find(id_pulsador::rejas);
-  articulo* lata = articulos::busca(id_articulo::lata_sardinas_abierta);
-  if (plato == pulsadores::map_pulsadores.end() || lata == nullptr) return;
-  lata->sprite->set_escala(.5f);
-  const sf::Vector2f comedero = lata->sprite->get_posicion_centro_de(plato->second->sprite) - sf::Vector2f(5.f, 5.f);
-  gato_en_reposo(gato, comedero);
-  gato.sprite->modo_animacion = 0;
-  lata->hecho = true;
-  lata->recogible = false;
-  lata->saca_del_juego();
 }
 
 // Into view v at p, facing front and off any climb: a door's far side or a shortcut's point.
@@ -278,7 +248,28 @@ void jugador::set(id_jugador nuevo_id) {
   disfrazado = liberado = false;
 }
 
-void jugador::dibuja() { sprite->dibuja(); }
+void jugador::dibuja() {
+  if (!en_el_banco()) {
+    sprite->dibuja();
+    return;
+  }
+  // The bench guard blinks with his eyes only: the resting picture, and over it the eye patch
+  // of the frame being shown.
+  if (!sprite->visible) return;
+  sf::Sprite s = sprite->sprite;
+  const sf::IntRect cuadro = s.getTextureRect();
+  s.setTextureRect({0, cuadro.top, cuadro.width, cuadro.height});
+  sprite->dibuja_pose(s);
+  const std::optional<sf::IntRect> ojo = gestos::ojo_banco(cuadro);
+  if (!ojo) return;
+  s.setTextureRect(*ojo);
+  s.setOrigin(s.getOrigin() - sf::Vector2f(float(ojo->left - cuadro.left), float(ojo->top - cuadro.top)));
+  sprite->dibuja_pose(s);
+}
+
+bool jugador::en_el_banco() const {
+  return sprite->texturas_actuales == &texturas::soldado_banco_taquillas && sprite->modo_animacion == 3;
+}
 
 bool jugador::es_activo() const { return id == jugadores::activo; }
 
@@ -294,8 +285,7 @@ void jugador::run() {
   if (es_activo() && !sprite->trepando) run_jugador_activo();
   if (sprite->moviendo_a_xy) sprite->muevo_a_xy();
   actualiza_textura_trepar_zona_10();
-  const bool en_banco =
-      sprite->texturas_actuales == &texturas::soldado_banco_taquillas && sprite->modo_animacion == 3;
+  const bool en_banco = en_el_banco();
   const bool cuadro_0_antes = sprite->get_frame_actual() == 0;
   sprite->run();
   pisadas(pueden_sonar && !esta_en_pozo_zona_10(), cuadro_antes, antes);
@@ -549,6 +539,17 @@ namespace jugadores {
 
 namespace {
 
+// Each character of its own class; a guard's post is where the world puts him.
+jugador* nace(const fila_jugador& f) {
+  switch (f.id) {
+    case id_jugador::vigilante_pc: return new vigilante_pc(f.posicion);
+    case id_jugador::vigilante_tv: return new vigilante_tv(f.posicion);
+    case id_jugador::vigilante_sediento: return new vigilante_sediento(f.posicion);
+    case id_jugador::gato: return new gato_del_pulsador();
+    default: return new jugador(f.id, *f.texturas);
+  }
+}
+
 // A second creation (the tests) starts over.
 void olvido_anteriores() {
   for (auto& [id, j] : map_jugadores) {
@@ -572,14 +573,12 @@ void creo() {
     if (jugador* j = jugador_activo(); j != nullptr && j->sprite != nullptr) j->sprite->actualizo_a_parado();
   };
   for (const fila_jugador& f : TABLA_JUGADORES) {
-    auto* j = new jugador(f.id, *f.texturas);
+    jugador* j = nace(f);
     j->vista = f.vista;
     j->sprite->velocidad = f.velocidad;
     if (f.id == id_jugador::vigilante_taquilla)
       j->sientate_en_banco_taquillas();
-    else if (f.id == id_jugador::gato)
-      gato_en_reposo(*j, f.posicion);
-    else
+    else if (f.id != id_jugador::gato)  // the cat rests in its corner by itself
       j->sprite->set_posicion(f.posicion);
     map_jugadores[f.id] = j;
     ESCENA.inserta(j);
@@ -590,7 +589,7 @@ void creo() {
   }
   activo = id_jugador::einstein;
   for (const fila_sentado& f : TABLA_SENTADOS) {
-    auto* s = new sprite_plus(*f.texturas);
+    sprite_plus* s = f.destino == &soldado_water ? new vigilante_sentado_en_vater() : new sprite_plus(*f.texturas);
     s->set_origen_0();
     s->set_posicion(f.esquina);
     s->modo_animacion = 3;
@@ -603,11 +602,11 @@ void creo() {
 jugador* jugador_activo() { return busca(activo); }
 
 void restauro_wilson(bool comiendo, bool sonido) {
-  if (jugador* gato = busca(id_jugador::gato)) {
+  if (auto* gato = dynamic_cast<gato_del_pulsador*>(busca(id_jugador::gato))) {
     if (comiendo)
-      gato_comiendo(*gato);
+      gato->pongo_sardinas(false);
     else
-      gato_en_reposo(*gato, ESQUINA_GATO);
+      gato->reposo();
   }
   const auto it = pulsadores::map_pulsadores.find(id_pulsador::rejas);
   if (it == pulsadores::map_pulsadores.end()) return;
@@ -698,8 +697,8 @@ void reaparece(jugador& j, std::optional<sf::Vector2f> p) {
 }
 
 void check_clic() {
-  if (CLIC_IZDO && soldado_water != nullptr && !ARRASTRANDO_SPRITE && soldado_water->raton_encima() &&
-      vistas::actual == id_vista::wc && jugador_activo() != nullptr && jugador_activo()->vista == id_vista::wc) {
+  auto* vater = static_cast<vigilante_sentado_en_vater*>(soldado_water);
+  if (CLIC_IZDO && vater != nullptr && vater->atiende_raton()) {
     tomo_clic();
     mensajes::muestro(id_mensaje::vigilante_operacion_vater);
     return;
@@ -748,19 +747,6 @@ void pongo_disfraz() {
 
 void quito_disfraz() {
   if (jugador* a = jugador_activo()) a->quito_disfraz();
-}
-
-// stand-ins until the guards and the cat have their own behaviour: each takes the click.
-bool clic_jefe() { return true; }
-bool clic_soldado_tv() { return true; }
-bool clic_soldado_taquilla() { return true; }
-bool clic_soldado_water() { return true; }
-bool clic_gato_wilson() { return true; }
-bool coloco_sardinas_para_wilson() {
-  jugador* gato = busca(id_jugador::gato);
-  if (gato == nullptr || !sigue_abierta()) return false;
-  gato_comiendo(*gato);
-  return true;
 }
 
 bool alumbra_con_linterna(id_vista v) {

@@ -93,6 +93,7 @@ class jugador : public dibujable {
   void parpadeo_banco(bool cuadro_0_antes);
   void etiqueta_raton();
   bool pisadas_posibles() const;
+  bool en_el_banco() const;  // seated on the locker-room bench, blinking
   bool es_activo() const;
   void tele_transporte(const atajo& a);
 };
@@ -101,7 +102,8 @@ namespace jugadores {
 
 extern std::map<id_jugador, jugador*> map_jugadores;
 extern id_jugador activo;
-// The seated guards' pictures, kept out of the scene until an action shows them.
+// The seated guards' pictures, kept out of the scene until an action shows them; the toilet
+// guard's is a vigilante_sentado_en_vater.
 extern sprite_plus* boss_sentado;
 extern sprite_plus* soldado_en_tv;
 extern sprite_plus* soldado_arcade;
@@ -126,14 +128,15 @@ void pongo_disfraz();
 void quito_disfraz();
 
 // Talking to the guards and the cat; true when the click was taken.
-bool clic_jefe();              // stand-in: takes the click, says nothing yet
-bool clic_soldado_tv();        // stand-in: takes the click, says nothing yet
-bool clic_soldado_taquilla();  // stand-in: takes the click, says nothing yet
-bool clic_soldado_water();     // stand-in: takes the click, says nothing yet
-bool clic_gato_wilson();       // stand-in: takes the click, says nothing yet
+bool clic_jefe();
+bool clic_soldado_tv();
+bool clic_soldado_taquilla();
+bool clic_soldado_water();
+bool clic_gato_wilson();
 
-// The open sardine can put down on the pressure plate for the cat; true when it was placed.
-bool coloco_sardinas_para_wilson();  // stand-in: the cat is at its bowl at once, eating
+// The open sardine can put down on the pressure plate for the cat, which walks there and eats;
+// true when it was placed.
+bool coloco_sardinas_para_wilson();
 
 // The active character stands in view v carrying the lit torch.
 bool alumbra_con_linterna(id_vista v);

@@ -1,5 +1,8 @@
-// Handing items over: one prisoner to another, and a guard taking what he was given.
+// Handing items over: one prisoner to another, and a guard taking what he was given; the
+// guards' own gestures when spoken to.
 #pragma once
+
+#include <SFML/Graphics/Sprite.hpp>
 
 class jugador;
 class articulo;
@@ -12,5 +15,12 @@ namespace animacion {
 bool entrego_objeto(jugador& da, jugador& recibe, const articulo& a, bool por_la_reja);  // stand-in: no gesture
 // The guard takes the DVD, or drinks the water for any other item; false when it was cut short.
 bool soldado_recibe_objeto(jugador& vigilante, id_articulo id);  // stand-in: no gesture
+
+// A guard spoken to turns his head toward the prisoner, to his right or his left; false when
+// it was cut short.
+bool vigilante_se_vuelve(jugador& vigilante, bool a_la_derecha);  // stand-in: no turn
+// The prisoner crouches and puts the open can down on the pressure plate for the cat; false
+// when it was cut short.
+bool dejo_sardinas(jugador& j, const sf::Sprite& lata);  // stand-in: no crouch
 
 }  // namespace animacion

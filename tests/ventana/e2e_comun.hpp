@@ -40,6 +40,15 @@ inline bool iguales(const sf::Image& a, const sf::Image& b) {
          std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
 }
 
+// How many picture pixels inside the rectangle have a colour that passes the test.
+inline int cuenta_en(const sf::Image& img, const sf::IntRect& zona, const std::function<bool(const sf::Color&)>& cumple) {
+  int n = 0;
+  for (int y = zona.top; y < zona.top + zona.height; ++y)
+    for (int x = zona.left; x < zona.left + zona.width; ++x) n += cumple(en(img, x, y));
+  return n;
+}
+inline bool casi_blanco(const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+
 // Where einstein's stripes are, in picture pixels. Only the ground band is searched (unless
 // other rows are given), between two columns, where nothing else has that colour (the
 // stairwell's lit steps do).

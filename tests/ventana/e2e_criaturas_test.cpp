@@ -31,15 +31,7 @@ bool einstein_en(const sf::Image& img, float x_mundo) {
 }
 
 // The near-white of the skull's bone, in the middle of the screen where the room is tiles.
-int huesos(const sf::Image& img) {
-  int n = 0;
-  for (int y = 80; y < 120; ++y)
-    for (int x = 140; x < 180; ++x) {
-      const sf::Color c = en(img, x, y);
-      n += c.r > 200 && c.g > 200 && c.b > 200;
-    }
-  return n;
-}
+int huesos(const sf::Image& img) { return cuenta_en(img, {140, 80, 40, 40}, casi_blanco); }
 
 class Criaturas : public con_partida {};
 
