@@ -106,6 +106,7 @@ aplicacion::aplicacion() {
   creo_graficos();
   archivo().preparo_partida_inicial();
   recursos::libera();
+  plataforma::devuelve_memoria_libre();
 }
 
 void aplicacion::creo_graficos() {

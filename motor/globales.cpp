@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "motor/colision.hpp"
 #include "motor/texturas.hpp"
 #include "motor/video.hpp"
 
@@ -50,5 +51,7 @@ bool IGUAL_COORDENADAS(const sf::Vector2<float>& a, const sf::Vector2<float>& b,
 
 void INICIALIZA_CAMINO() {
   SPRITE_CAMINO.setTexture(texturas::camino.frente, true);
+  const sf::Vector2u tam = Collision::bitmasks().get(texturas::camino.frente).tam();
+  SPRITE_CAMINO.setTextureRect({0, 0, int(tam.x), int(tam.y)});  // the texture itself is empty
   SPRITE_CAMINO.setPosition(0.f, 0.f);
 }

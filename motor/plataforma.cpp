@@ -3,6 +3,7 @@
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -88,6 +89,8 @@ void quita_cursor_color(sf::WindowHandle ventana) {
   XUndefineCursor(pantalla, ventana);
   XFlush(pantalla);
 }
+
+void devuelve_memoria_libre() { malloc_trim(0); }
 
 bool abre_url(const std::string& url) {
   // The handler may stay until the mail program closes: never wait for it, only reap

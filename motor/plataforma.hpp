@@ -29,6 +29,10 @@ bool pon_cursor_color(sf::WindowHandle ventana, const sf::Image& imagen);
 // Drops the colour cursor so that a system cursor set through SFML shows.
 void quita_cursor_color(sf::WindowHandle ventana);
 
+// Hands the heap's free pages back to the system. Start-up decodes every picture before it
+// uploads it, and those freed buffers would otherwise stay resident for the whole game.
+void devuelve_memoria_libre();
+
 // Starts the desktop's handler for a URL, without a shell; false when it cannot be started.
 bool abre_url(const std::string& url);
 

@@ -371,6 +371,17 @@ void sprite_plus::run() {
 
 // --- Drawing ---------------------------------------------------------------------------------
 
+namespace {
+
+// Nothing of a sprite outside the view being drawn reaches the screen, yet its draw call
+// costs nearly as much as a visible one: the world has hundreds of them out of the camera.
+bool fuera_de_vista(const sf::Sprite& s) {
+  const sf::View& v = WINDOW.getView();
+  return !s.getGlobalBounds().intersects(sf::FloatRect(v.getCenter() - v.getSize() / 2.f, v.getSize()));
+}
+
+}  // namespace
+
 void sprite_plus::dibuja() {
   if (!visible) return;
   if (!parpadeo) {
@@ -378,11 +389,12 @@ void sprite_plus::dibuja() {
     return;
   }
   tiempo_parpadeo += DELTA_TIME;
-  if (trunca(tiempo_parpadeo / periodo_parpadeo) % 2 == 0) WINDOW.draw(sprite);
+  if (trunca(tiempo_parpadeo / periodo_parpadeo) % 2 == 0 && !fuera_de_vista(sprite)) WINDOW.draw(sprite);
   if (tiempo_parpadeo >= 2.f * periodo_parpadeo) tiempo_parpadeo = 0.f;
 }
 
 void sprite_plus::dibuja_pose(const sf::Sprite& s) const {
+  if (fuera_de_vista(s)) return;
   if (ACTIVO_SHADER_LINTERNA && iluminable) RENDER_TEXTURE.draw(s, &SHADER_BLANCO_NEGRO);
   WINDOW.draw(s);
 }

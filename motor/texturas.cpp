@@ -141,7 +141,13 @@ void reconstruye(sf::Texture& destino, const std::string& archivo, const char* e
 
 // The loaders, one per kind of row.
 
-void cargo_textura_simple(struct_textura& t, const std::string& clave, float ancho, float alto) {
+void cargo_textura_simple(struct_textura& t, const std::string& clave, float ancho, float alto,
+                          bool solo_mascara = false) {
+  if (solo_mascara) {
+    Collision::createBitmaskOnly(t.frente, clave + ".png");
+    pon_cuadro(t, Collision::bitmasks().get(t.frente).tam());
+    return;
+  }
   Collision::createTextureAndBitmask(t.frente, clave + ".png");
   if (ancho < 0) {
     pon_cuadro(t, t.frente.getSize());
@@ -241,7 +247,7 @@ void cargo_entera(sf::Texture& textura, const std::string& archivo, sf::Vector2u
 // Each row to its loader, with its numbers.
 struct cargador {
   void operator()(const simple& s) const {
-    cargo_textura_simple(*s.set, s.clave, s.ancho, s.alto);
+    cargo_textura_simple(*s.set, s.clave, s.ancho, s.alto, s.solo_mascara);
     s.set->poses = s.poses;
   }
   void operator()(const completa& c) const {
@@ -291,6 +297,7 @@ const banda_textura BANDAS_COLOCO_PILAS[] = {{{0, 0, 320, 172}, 0, 0, 8, 320, 0}
                                              {{320, 172, 199, 122}, 439, 208, 7, 320, -1}};
 
 constexpr bool CON_TREPAR = true, SIN_TREPAR = false;
+constexpr bool SOLO_MASCARA = true;
 constexpr bool VISTAS_DE_FRENTE = true, VISTAS_PROPIAS = false;
 
 }  // namespace
@@ -772,7 +779,7 @@ std::span<const fila> filas() {
     simple{"mision_boton_volver_juego", &mision_boton_volver_juego, 108, 28},
     simple{"mision_boton_volver", &mision_boton_volver, 76, 17},
     simple{"einstein_lejos", &einstein_lejos},
-    simple{"camino", &camino},
+    simple{"camino", &camino, -1.f, -1.f, {}, SOLO_MASCARA},
   };
   return FILAS;
 }

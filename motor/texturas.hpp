@@ -36,7 +36,8 @@ namespace texturas {
 
 // One global per picture, each named after its pack key unless the name says better what it
 // is; cargo fills them all, and nothing changes them afterwards. camino is the walkable-area
-// mask of the whole world.
+// mask of the whole world: only hit-tested, never drawn, so its texture stays empty and only
+// its mask is kept (Collision::createBitmaskOnly).
 
 // Characters, creatures, items and fixtures.
 inline struct_textura
@@ -203,12 +204,14 @@ std::optional<sf::Image> resplandor(sf::Image cuadro, const sf::Image& pie);
 // loader that runs it; keys are file names in the pack's "texturas/" folder without ".png".
 namespace catalogo {
 
-// A single picture; a negative width takes the picture's own size as frame.
+// A single picture; a negative width takes the picture's own size as frame. A mask-only
+// picture is never drawn: it keeps its hit-test mask and an empty texture.
 struct simple {
   const char* clave;
   struct_textura* set;
   float ancho = -1.f, alto = -1.f;
   std::span<const unsigned> poses = {};
+  bool solo_mascara = false;
 };
 // A character: standing, walking and optionally climbing pictures, key + "_frente" and so on.
 struct completa {

@@ -115,12 +115,45 @@ TEST(Colision, Un_sprite_escalado_o_girado_se_prueba_en_sus_propios_pixeles) {
   EXPECT_FALSE(Collision::singlePixelTest(girado, {11.5f, 8.5f}, 0));
 }
 
-TEST(Colision, Fuera_de_la_textura_el_alfa_es_0) {
+TEST(Colision, Fuera_de_la_textura_nada_es_opaco) {
   const figura f(LLENO);
   const Collision::mascara& m = Collision::bitmasks().get(f.textura);
-  EXPECT_EQ(Collision::getPixel(m, f.textura, 3, 3), 255);
-  EXPECT_EQ(Collision::getPixel(m, f.textura, 4, 0), 0);
-  EXPECT_EQ(Collision::getPixel(m, f.textura, 0, 4), 0);
+  EXPECT_TRUE(m.opaco(3, 3));
+  EXPECT_FALSE(m.opaco(4, 0));
+  EXPECT_FALSE(m.opaco(0, 4));
+}
+
+// Odd sizes, so that rows start inside a word of the mask; alphas 0, 1, 127 and 255 in turn.
+TEST(Colision, La_mascara_dice_opaco_donde_el_alfa_pasa_de_0) {
+  for (const sf::Vector2u tam : {sf::Vector2u(1, 1), sf::Vector2u(63, 2), sf::Vector2u(64, 3), sf::Vector2u(67, 5)}) {
+    sf::Image img;
+    img.create(tam.x, tam.y);
+    const sf::Uint8 alfas[] = {0, 1, 127, 255, 0, 0, 255};
+    for (unsigned y = 0; y < tam.y; ++y)
+      for (unsigned x = 0; x < tam.x; ++x) img.setPixel(x, y, sf::Color(9, 9, 9, alfas[(x * 5 + y * 3) % 7]));
+    const Collision::mascara m(img);
+    ASSERT_EQ(m.tam(), tam);
+    for (unsigned y = 0; y < tam.y; ++y)
+      for (unsigned x = 0; x < tam.x; ++x)
+        ASSERT_EQ(m.opaco(x, y), img.getPixel(x, y).a > 0) << tam.x << "x" << tam.y << " at " << x << ", " << y;
+    EXPECT_FALSE(m.opaco(tam.x, 0)) << tam.x << "x" << tam.y;
+    EXPECT_FALSE(m.opaco(0, tam.y)) << tam.x << "x" << tam.y;
+  }
+}
+
+TEST(Colision, Una_mascara_sin_textura_responde_como_su_dibujo) {
+  const sf::Image img = dibujo({"#..", ".#.", "..#"});
+  const sf::Texture vacia;
+  Collision::bitmasks().create_mask_only(vacia, img);
+  sf::Sprite s(vacia);
+  s.setTextureRect({0, 0, 3, 3});
+  s.setPosition(10.f, 20.f);
+  for (unsigned y = 1; y < 3; ++y)
+    for (unsigned x = 1; x < 3; ++x)
+      EXPECT_EQ(Collision::singlePixelTest(s, {10.5f + float(x), 20.5f + float(y)}, 0), x == y) << x << ", " << y;
+  const figura punto(dibujo({"#"}));
+  EXPECT_TRUE(Collision::pixelPerfectTest(s, punto.sprite({12, 22}), 0));
+  EXPECT_FALSE(Collision::pixelPerfectTest(s, punto.sprite({12, 21}), 0));
 }
 
 TEST(Colision, Una_textura_sin_mascara_la_obtiene_en_su_primera_prueba) {
@@ -160,7 +193,7 @@ TEST(Colision, La_pareja_reflejada_invierte_cada_cuadro_en_su_celda) {
       const unsigned reflejada = x / 25 * 25 + 24 - x % 25;
       ASSERT_EQ(d.getPixel(x, y), hoja.getPixel(x, y)) << x << ", " << y;
       ASSERT_EQ(i.getPixel(x, y), hoja.getPixel(reflejada, y)) << x << ", " << y;
-      ASSERT_EQ(Collision::getPixel(mi, izda, x, y), hoja.getPixel(reflejada, y).a) << x << ", " << y;
+      ASSERT_EQ(mi.opaco(x, y), hoja.getPixel(reflejada, y).a > 0) << x << ", " << y;
     }
 }
 

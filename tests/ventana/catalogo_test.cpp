@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/con_paquete.hpp"
+#include "motor/colision.hpp"
 #include "motor/globales.hpp"
 #include "motor/recursos.hpp"
 #include "motor/texturas.hpp"
@@ -167,6 +168,25 @@ TEST_F(ConPaquete, El_camino_sigue_siendo_la_mascara_del_mundo) {
   EXPECT_EQ(SPRITE_CAMINO.getGlobalBounds(), sf::FloatRect(0, 0, 2240, 1200));
 }
 
+// Only hit-tested, never drawn: the mask alone is kept, and it answers as the picture does at
+// every pixel (the point test never counts the first column or row).
+TEST_F(ConPaquete, El_camino_guarda_solo_su_mascara_y_responde_como_su_dibujo) {
+  cat::carga(cat::filas().back());
+  INICIALIZA_CAMINO();
+  EXPECT_EQ(camino.frente.getSize(), sf::Vector2u()) << "no picture on the graphics card";
+  const sf::Image dibujo = decodifica("camino.png");
+  ASSERT_EQ(dibujo.getSize(), sf::Vector2u(2240, 1200));
+  std::size_t distintos = 0, pisables = 0;
+  for (unsigned y = 1; y < dibujo.getSize().y; ++y)
+    for (unsigned x = 1; x < dibujo.getSize().x; ++x) {
+      const bool pisable = dibujo.getPixel(x, y).a > 0;
+      pisables += pisable;
+      distintos += Collision::singlePixelTest(SPRITE_CAMINO, {float(x) + 0.5f, float(y) + 0.5f}, 0) != pisable;
+    }
+  EXPECT_GT(pisables, 0u);
+  EXPECT_EQ(distintos, 0u);
+}
+
 // ---- The whole catalogue from the generated pack.
 
 class Catalogo : public con_paquete {
@@ -186,14 +206,22 @@ class Catalogo : public con_paquete {
 
 bool lleno(const sf::Texture* t) { return t->getSize().x > 0 && t->getSize().y > 0; }
 
-// The slots each row fills, and whether it sets a frame size.
+// The slots each row fills, and whether it sets a frame size. A mask-only slot is filled
+// when its mask is.
 struct llenado {
   std::vector<const sf::Texture*> texturas;
   const struct_textura* con_cuadro = nullptr;
+  std::vector<const sf::Texture*> solo_mascaras = {};
 };
+
+bool mascara_llena(const sf::Texture* t) {
+  const sf::Vector2u tam = Collision::bitmasks().get(*t).tam();
+  return tam.x > 0 && tam.y > 0;
+}
 
 llenado llenado_de(const cat::fila& f) {
   return std::visit(visitas{[](const cat::simple& s) {
+                              if (s.solo_mascara) return llenado{{}, s.set, {&s.set->frente}};
                               return llenado{{&s.set->frente}, s.set};
                             },
                             [](const cat::completa& c) {
@@ -229,7 +257,9 @@ TEST_F(Catalogo, Cada_global_queda_lleno_con_su_cuadro) {
   std::string vacios, sin_cuadro;
   for (const cat::fila& f : cat::filas()) {
     const llenado l = llenado_de(f);
-    if (!std::all_of(l.texturas.begin(), l.texturas.end(), lleno)) vacios += std::string(" ") + clave_de(f);
+    if (!std::all_of(l.texturas.begin(), l.texturas.end(), lleno) ||
+        !std::all_of(l.solo_mascaras.begin(), l.solo_mascaras.end(), mascara_llena))
+      vacios += std::string(" ") + clave_de(f);
     if (l.con_cuadro && !(l.con_cuadro->ancho_cuadro > 0 && l.con_cuadro->alto_cuadro > 0))
       sin_cuadro += std::string(" ") + clave_de(f);
   }

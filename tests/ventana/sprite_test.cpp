@@ -127,6 +127,45 @@ TEST_F(SpriteVentana, Al_parpadear_se_ve_un_periodo_y_se_oculta_otro) {
   }
 }
 
+// Sprites out of the camera are not sent to the graphics card: one that only touches its
+// view still shows the part inside, and a blinking one keeps its timer while out of it.
+TEST_F(SpriteVentana, Lo_que_asoma_a_la_camara_se_ve_y_lo_de_fuera_sigue_su_reloj) {
+  struct caso {
+    const char* nombre;
+    sf::Vector2f esquina, dentro;  // the sprite's corner; a world point inside the camera
+    bool rojo;
+  };
+  const caso casos[] = {
+      {"dentro", {500.f, 350.f}, {505.5f, 355.5f}, true},
+      {"asoma por la izquierda", {391.f, 350.f}, {400.5f, 355.5f}, true},
+      {"asoma por arriba", {500.f, 291.f}, {505.5f, 300.5f}, true},
+      {"asoma por la derecha", {719.f, 350.f}, {719.5f, 355.5f}, true},
+      {"asoma por abajo", {500.f, 499.f}, {505.5f, 499.5f}, true},
+      {"fuera por la izquierda", {389.f, 350.f}, {400.5f, 355.5f}, false},
+      {"fuera por abajo", {500.f, 501.f}, {505.5f, 499.5f}, false},
+  };
+  VISTA_JUEGO = sf::View(sf::FloatRect(400.f, 300.f, 320.f, 200.f));
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sprite_plus s(rojo);
+    s.set_origen_0();
+    s.set_posicion(c.esquina);
+    WINDOW.setView(VISTA_JUEGO);
+    WINDOW.clear(sf::Color::Black);
+    s.dibuja();
+    const sf::Vector2i px = WINDOW.mapCoordsToPixel(c.dentro, VISTA_JUEGO);
+    EXPECT_EQ(captura().getPixel(unsigned(px.x), unsigned(px.y)) == ROJO, c.rojo);
+  }
+  sprite_plus lejos(rojo);
+  lejos.set_posicion(100.f, 100.f);
+  lejos.parpadeo = true;
+  lejos.periodo_parpadeo = 0.25f;
+  DELTA_TIME = 0.125f;
+  WINDOW.setView(VISTA_JUEGO);
+  lejos.dibuja();
+  EXPECT_EQ(lejos.tiempo_parpadeo, 0.125f);
+}
+
 TEST_F(SpriteVentana, Con_linterna_lo_iluminable_va_tambien_en_gris_a_la_imagen_de_la_linterna) {
   struct caso {
     const char* nombre;
