@@ -1,6 +1,7 @@
 // The cost of one frame of each view of the whole world (every guard, creature, drop and
 // piece of scenery built, as start-up leaves them) against an empty frame of the same window
-// (clear and show), the two measured in turns in one run so that the machine's load falls on
+// (clear and show), and the scene's frame with no object in it to tell the objects' share
+// from the composition's, measured in turns in one run so that the machine's load falls on
 // both. Each frame steps the world by a fixed time. Needs OpenGL and a sound device: run it
 // under tests/con_xvfb.sh.
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "bench/medida.hpp"
@@ -38,6 +40,15 @@ void fotograma_de_vista() {
   ESCENA.dibuja();
 }
 
+// The same frame of the scene with nothing in it but the background: what the frame costs
+// before any object, so that the objects' own share shows.
+void fotograma_de_escena_vacia() {
+  std::multimap<int, dibujable*> objetos;
+  objetos.swap(ESCENA.capas);
+  fotograma_de_vista();
+  objetos.swap(ESCENA.capas);
+}
+
 // In the order of id_vista, which starts at 1.
 constexpr const char* NOMBRES[] = {
     "cocina", "zona_oscura_1", "zona_oscura_2", "zona_oscura_3", "zona_oscura_4", "trastero",
@@ -51,7 +62,7 @@ const char* nombre(id_vista v) { return NOMBRES[int(v) - 1]; }
 
 struct resultado {
   id_vista vista;
-  double vista_ms, vacio_ms;
+  double vista_ms, vacio_ms, escena_vacia_ms;
   double razon() const { return vista_ms / vacio_ms; }
 };
 
@@ -66,12 +77,13 @@ resultado mide(id_vista v) {
     fotograma_de_vista();
     fotograma_vacio();
   }
-  std::vector<double> de_vista, vacios;
+  std::vector<double> de_vista, vacios, de_escena_vacia;
   for (int i = 0; i < MUESTRAS; ++i) {
     de_vista.push_back(milisegundos(fotograma_de_vista));
     vacios.push_back(milisegundos(fotograma_vacio));
+    de_escena_vacia.push_back(milisegundos(fotograma_de_escena_vacia));
   }
-  return {v, mediana(de_vista), mediana(vacios)};
+  return {v, mediana(de_vista), mediana(vacios), mediana(de_escena_vacia)};
 }
 
 }  // namespace
@@ -88,9 +100,10 @@ int main() {
     for (int i = 0; i < PRIMER_CALENTAMIENTO; ++i) fotograma_de_vista();
     std::vector<resultado> resultados;
     for (const auto& [id, v] : vistas::map_vistas) resultados.push_back(mide(id));
-    std::printf("%-18s %12s %9s %6s\n", "vista", "fotograma ms", "vacío ms", "razón");
+    std::printf("%-18s %12s %9s %6s %16s\n", "vista", "fotograma ms", "vacío ms", "razón", "escena vacía ms");
     for (const resultado& r : resultados)
-      std::printf("%-18s %12.3f %9.3f %6.2f\n", nombre(r.vista), r.vista_ms, r.vacio_ms, r.razon());
+      std::printf("%-18s %12.3f %9.3f %6.2f %16.3f\n", nombre(r.vista), r.vista_ms, r.vacio_ms, r.razon(),
+                  r.escena_vacia_ms);
     const auto peor = std::max_element(resultados.begin(), resultados.end(),
                                        [](const resultado& a, const resultado& b) { return a.razon() < b.razon(); });
     std::printf("la vista más cargada: %s, razón %.2f (objetivo <= %.2f)\n", nombre(peor->vista), peor->razon(),
