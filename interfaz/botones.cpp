@@ -2,7 +2,6 @@
 
 #include <SFML/Graphics/Color.hpp>
 
-#include "interfaz/menus.hpp"
 #include "motor/espera.hpp"
 #include "motor/globales.hpp"
 #include "motor/raton.hpp"
@@ -116,8 +115,10 @@ void boton_menu::run() {
   boton_interior->run();
   if (ARRASTRANDO_SPRITE || !boton_interior->clic_izdo()) return;
   CLIC_IZDO = SUELTO_BOTON_IZDO = false;
-  menu_opciones::run();
+  if (ABRE_MENU) ABRE_MENU();
 }
+
+std::function<void()> boton_menu::ABRE_MENU;
 
 boton_menu* boton_menu_juego::btn_juego = nullptr;
 

@@ -54,6 +54,8 @@ class boton_menu : public dibujable {
   void run() override;
 
   std::unique_ptr<boton> boton_interior;
+  // What its click opens (the option menu), set by start-up: the button knows no menu.
+  static std::function<void()> ABRE_MENU;
 };
 
 namespace boton_menu_juego {

@@ -64,6 +64,7 @@ std::error_code recupero_partida_anterior() {
 void engancho_interfaz() {
   botones_players::CAMBIA_JUGADOR = jugadores::cambio_jugador;
   boton_mision_juego::ABRE_INFORME = animacion::muestra_informe_mision;
+  boton_menu::ABRE_MENU = menu_opciones::run;
   menu_opciones::ACCIONES = {
       .carga = [] { archivo().cargo_partida(); },
       .guarda = [] { return archivo().guardo_partida(); },
