@@ -345,18 +345,18 @@ muestras musica(unsigned tasa) {
 }
 
 constexpr receta RECETAS[] = {
-    {"space_invaders.flac", space_invaders},
-    {"celebracion.flac", celebracion},
-    {"roce_cuerda.flac", roce_cuerda},
-    {"aire_zonas_oscuras.flac", aire_zonas_oscuras},
-    {"grillos.flac", grillos},
-    {"tecleo_pc.flac", tecleo_pc},
-    {"partido_tv.flac", partido_tv},
-    {"iglesia.ogg", iglesia},
-    {"hilo_musical_maquina_agua.flac", hilo_musical_maquina_agua},
-    {"pulsador_yeh_prr.flac", pulsador_yeh_prr},
-    {"moscas.flac", moscas},
-    {"musica.flac", musica},
+    {audio::id_sonido::space_invaders, space_invaders},
+    {audio::id_sonido::celebracion, celebracion},
+    {audio::id_sonido::roce_cuerda, roce_cuerda},
+    {audio::id_sonido::aire_zonas_oscuras, aire_zonas_oscuras},
+    {audio::id_sonido::grillos, grillos},
+    {audio::id_sonido::tecleo_pc, tecleo_pc},
+    {audio::id_sonido::partido_tv, partido_tv},
+    {audio::id_sonido::iglesia, iglesia},
+    {audio::id_sonido::hilo_musical_maquina_agua, hilo_musical_maquina_agua},
+    {audio::id_sonido::pulsador_yeh_prr, pulsador_yeh_prr},
+    {audio::id_sonido::moscas, moscas},
+    {audio::id_sonido::musica, musica},
 };
 
 }  // namespace

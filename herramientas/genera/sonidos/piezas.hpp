@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "herramientas/genera/sonidos/kit.hpp"
+#include "motor/catalogo_sonidos.hpp"
 
 namespace genera::sonidos {
 
@@ -14,7 +15,7 @@ using kit::muestras;
 using kit::suma;
 
 struct receta {
-  std::string_view nombre;                 // as in audio::SONIDOS
+  audio::id_sonido id;                     // the entry of the catalogue it makes
   muestras (*sintetiza)(unsigned tasa);    // raw samples; the family normalises them
 };
 

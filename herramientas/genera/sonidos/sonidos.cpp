@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
-#include <set>
 #include <string>
 
 #include "herramientas/genera/sonidos/piezas.hpp"
@@ -21,20 +20,11 @@ namespace {
 
 using sonidos::receta;
 
-const receta& receta_de(std::string_view nombre) {
+const receta& receta_de(const audio::entrada_sonido& e) {
   for (const auto lista : {sonidos::recetas_efectos(), sonidos::recetas_locales(), sonidos::recetas_ambientes()})
     for (const receta& r : lista)
-      if (r.nombre == nombre) return r;
-  throw fallo("Nadie sabe hacer el sonido " + std::string(nombre));
-}
-
-// Every recipe must answer an entry of the list: a recipe for a name nobody loads is a typo.
-void comprueba_recetas() {
-  std::set<std::string_view> nombres;
-  for (const audio::entrada_sonido& e : audio::SONIDOS) nombres.insert(e.nombre);
-  for (const auto lista : {sonidos::recetas_efectos(), sonidos::recetas_locales(), sonidos::recetas_ambientes()})
-    for (const receta& r : lista)
-      if (!nombres.contains(r.nombre)) throw fallo("El sonido " + std::string(r.nombre) + " no está en la lista");
+      if (r.id == e.id) return r;
+  throw fallo("Nadie sabe hacer el sonido " + std::string(e.nombre));
 }
 
 std::string segundos(double s) {
@@ -74,13 +64,12 @@ kit::muestras termina(const audio::entrada_sonido& e, kit::muestras m) {
 }  // namespace
 
 std::vector<recurso> recursos_sonidos() {
-  comprueba_recetas();
   // The longest first, so that the music is not left for last while the other workers wait.
   std::vector<audio::entrada_sonido> entradas(std::begin(audio::SONIDOS), std::end(audio::SONIDOS));
   std::ranges::stable_sort(entradas, std::greater{}, &audio::entrada_sonido::maximo);
   std::vector<recurso> lista;
   for (const audio::entrada_sonido& e : entradas) {
-    const receta& r = receta_de(e.nombre);
+    const receta& r = receta_de(e);
     recurso escrito = sonido(std::string(audio::CARPETA_SONIDOS) + std::string(e.nombre), e.tasa,
                              [&r, e] { return kit::normaliza(termina(e, r.sintetiza(e.tasa))); });
     escrito.escribe = [e, escribe = std::move(escrito.escribe)](const fs::path& destino) {
