@@ -108,21 +108,28 @@ void escena_juego::compone(std::optional<sf::Vector2<float>> luz) {
   if (!mundo_visible) {
     WINDOW.clear(sf::Color::Black);
   } else if (fondo_cargado) {
+    // The world picture is opaque: nothing under it needs blending, which is a full window's
+    // worth of reads saved on every frame.
     WINDOW.clear(sf::Color::Black);
-    WINDOW.setView(VISTA_JUEGO);
-    WINDOW.draw(fondo);
     if (ACTIVO_SHADER_LINTERNA) {
       RENDER_TEXTURE.clear(sf::Color::Black);
       RENDER_TEXTURE.setView(VISTA_JUEGO);
-      RENDER_TEXTURE.draw(fondo, &SHADER_BLANCO_NEGRO);
+      RENDER_TEXTURE.draw(fondo, sf::RenderStates(sf::BlendNone, sf::Transform(), nullptr, &SHADER_BLANCO_NEGRO));
+    } else {
+      WINDOW.setView(VISTA_JUEGO);
+      WINDOW.draw(fondo, sf::BlendNone);
     }
   } else {
     WINDOW.clear(color);
     if (ACTIVO_SHADER_LINTERNA) RENDER_TEXTURE.clear(color);
   }
 
-  dibuja_pasada(mundo_visible);
-  if (ACTIVO_SHADER_LINTERNA) dibuja_sobre_linterna();
+  if (ACTIVO_SHADER_LINTERNA) {
+    dibuja_bajo_linterna();
+    dibuja_sobre_linterna();
+  } else {
+    dibuja_pasada(mundo_visible);
+  }
 }
 
 void escena_juego::dibuja_pasada(bool mundo_visible) {
@@ -136,12 +143,27 @@ void escena_juego::dibuja_pasada(bool mundo_visible) {
   }
 }
 
-// The lit disc covers the whole window, so the interface and whatever must not be shaded
-// are drawn again on top of it.
+// Only the picture the light shades: whatever is drawn over the light is left for later.
+void escena_juego::dibuja_bajo_linterna() {
+  DIBUJO_EN_LINTERNA = true;
+  for (const auto& [capa_actual, d] : capas) {
+    if (d == nullptr) {
+      avisa_nulo(capa_actual);
+    } else if (d->visible && !d->interfaz && d->iluminable) {
+      pon_vista(*d);
+      d->dibuja();
+    }
+  }
+  DIBUJO_EN_LINTERNA = false;
+}
+
+// The lit disc covers the whole window, opaque, so the interface and whatever must not be
+// shaded are drawn on top of it.
 void escena_juego::dibuja_sobre_linterna() {
   RENDER_TEXTURE.display();
   WINDOW.setView(WINDOW.getDefaultView());
-  WINDOW.draw(sf::Sprite(RENDER_TEXTURE.getTexture()), &SHADER_LINTERNA);
+  WINDOW.draw(sf::Sprite(RENDER_TEXTURE.getTexture()),
+              sf::RenderStates(sf::BlendNone, sf::Transform(), nullptr, &SHADER_LINTERNA));
   for (const auto& [capa_actual, d] : capas) {
     if (d == nullptr) {
       avisa_nulo(capa_actual);
@@ -154,12 +176,17 @@ void escena_juego::dibuja_sobre_linterna() {
 
 void escena_juego::dibuja() {
   compone(std::nullopt);
-  WINDOW.display();
+  muestra();
 }
 
 void escena_juego::dibuja(sf::Vector2<float> p) {
   compone(p);
+  muestra();
+}
+
+void escena_juego::muestra() {
   WINDOW.display();
+  raton::olvido_posicion();
 }
 
 bool escena_juego::captura(sf::Texture& t) {

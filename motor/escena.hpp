@@ -72,7 +72,9 @@ class escena_juego {
  private:
   void compone(std::optional<sf::Vector2<float>> luz);
   void dibuja_pasada(bool mundo_visible);
+  void dibuja_bajo_linterna();
   void dibuja_sobre_linterna();
+  void muestra();  // shows the frame; the next one asks for the pointer afresh
   void espera(float segundos, bool con_run);
 };
 

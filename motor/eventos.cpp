@@ -38,6 +38,7 @@ bool* flag_flecha(sf::Keyboard::Key tecla) {
 }  // namespace
 
 bool leo_evento_ventana(sf::Event& e) {
+  raton::olvido_posicion();
   do {
     if (!siguiente_evento(e)) return false;
   } while (SALIDA_SOLICITADA && e.type != sf::Event::Closed);

@@ -18,6 +18,7 @@ std::optional<sf::Vector2i> PULSACION;
 namespace {
 
 sf::Image IMAGEN_CURSOR;
+std::optional<sf::Vector2i> LEIDA;  // the desktop's answer, until olvido_posicion
 std::optional<sf::Cursor> MANO;
 
 }  // namespace
@@ -56,8 +57,11 @@ void muestro_mano() {
 sf::Vector2i posicion_ventana() {
   if (POSICION_PRUEBA) return *POSICION_PRUEBA;
   if (PULSACION) return *PULSACION;
-  return sf::Mouse::getPosition(WINDOW);
+  if (!LEIDA) LEIDA = sf::Mouse::getPosition(WINDOW);
+  return *LEIDA;
 }
+
+void olvido_posicion() { LEIDA.reset(); }
 
 sf::Vector2<float> coordenadas() { return WINDOW.mapPixelToCoords(posicion_ventana(), VISTA_JUEGO); }
 
@@ -65,6 +69,7 @@ sf::Vector2<float> coordenadas_interfaz() { return WINDOW.mapPixelToCoords(posic
 
 void posiciono(const sf::Vector2<float>& p) {
   sf::Mouse::setPosition(WINDOW.mapCoordsToPixel(p, VISTA_JUEGO), WINDOW);
+  olvido_posicion();
 }
 
 void print_coordenadas() {

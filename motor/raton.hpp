@@ -16,8 +16,13 @@ void restauro_cursor();
 // Shows the system's hand (the mail link); restauro_cursor puts the game's back.
 void muestro_mano();
 
-// The pointer in window pixels; every hit test goes through here.
+// The pointer in window pixels; every hit test goes through here. The desktop is asked once
+// and the answer kept until olvido_posicion: asking is a round trip to the display server,
+// and every object of the scene asks on every frame.
 sf::Vector2i posicion_ventana();
+// Forgets the kept answer: called whenever events are read and after each frame is shown,
+// so the pointer is fresh on every pass of every loop.
+void olvido_posicion();
 // The pointer in world coordinates, mapped through the camera.
 sf::Vector2<float> coordenadas();
 // The same point in the 320 by 200 interface space.

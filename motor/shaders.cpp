@@ -8,6 +8,7 @@
 sf::Shader SHADER_BLANCO_NEGRO;
 sf::Shader SHADER_LINTERNA;
 bool ACTIVO_SHADER_LINTERNA = false;
+bool DIBUJO_EN_LINTERNA = false;
 
 namespace shaders {
 

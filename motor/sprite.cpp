@@ -389,14 +389,18 @@ void sprite_plus::dibuja() {
     return;
   }
   tiempo_parpadeo += DELTA_TIME;
-  if (trunca(tiempo_parpadeo / periodo_parpadeo) % 2 == 0 && !fuera_de_vista(sprite)) WINDOW.draw(sprite);
+  if (trunca(tiempo_parpadeo / periodo_parpadeo) % 2 == 0 && !fuera_de_vista(sprite) && !DIBUJO_EN_LINTERNA)
+    WINDOW.draw(sprite);
   if (tiempo_parpadeo >= 2.f * periodo_parpadeo) tiempo_parpadeo = 0.f;
 }
 
 void sprite_plus::dibuja_pose(const sf::Sprite& s) const {
   if (fuera_de_vista(s)) return;
-  if (ACTIVO_SHADER_LINTERNA && iluminable) RENDER_TEXTURE.draw(s, &SHADER_BLANCO_NEGRO);
-  WINDOW.draw(s);
+  if (!DIBUJO_EN_LINTERNA) {
+    WINDOW.draw(s);
+  } else if (iluminable) {
+    RENDER_TEXTURE.draw(s, &SHADER_BLANCO_NEGRO);
+  }
 }
 
 // --- Position, origin, scale, rotation and colour ----------------------------------------------

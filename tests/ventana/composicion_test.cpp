@@ -10,7 +10,8 @@
 
 namespace {
 
-// A coloured block that, like every sprite, also goes into the greyscale picture.
+// A coloured block drawn as every sprite is: into the greyscale picture while the scene draws
+// it, else to the window.
 struct bloque : dibujable {
   bloque(sf::FloatRect r, sf::Color c, bool en_interfaz, bool ilumina = true) {
     forma.setPosition(r.left, r.top);
@@ -20,8 +21,9 @@ struct bloque : dibujable {
     iluminable = ilumina;
   }
   void dibuja() override {
-    WINDOW.draw(forma);
-    if (ACTIVO_SHADER_LINTERNA && iluminable && !interfaz)
+    if (!DIBUJO_EN_LINTERNA)
+      WINDOW.draw(forma);
+    else if (iluminable)
       RENDER_TEXTURE.draw(forma, &SHADER_BLANCO_NEGRO);
   }
   void run() override {}

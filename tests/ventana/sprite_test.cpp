@@ -166,16 +166,19 @@ TEST_F(SpriteVentana, Lo_que_asoma_a_la_camara_se_ve_y_lo_de_fuera_sigue_su_relo
   EXPECT_EQ(lejos.tiempo_parpadeo, 0.125f);
 }
 
-TEST_F(SpriteVentana, Con_linterna_lo_iluminable_va_tambien_en_gris_a_la_imagen_de_la_linterna) {
+// While the scene draws the picture that the flashlight shades, a lit sprite goes there in
+// grey and nowhere else; the rest of the time it goes to the window alone.
+TEST_F(SpriteVentana, En_la_imagen_de_la_linterna_lo_iluminable_va_en_gris_y_solo_alli) {
   struct caso {
     const char* nombre;
-    bool linterna, iluminable, parpadeo, en_gris;
+    bool en_linterna, iluminable, parpadeo, en_ventana, en_gris;
   };
   const caso casos[] = {
-      {"sin linterna", false, true, false, false},
-      {"con linterna", true, true, false, true},
-      {"con linterna, no iluminable", true, false, false, false},
-      {"con linterna, parpadeando", true, true, true, false},
+      {"fuera de la imagen de la linterna", false, true, false, true, false},
+      {"en la imagen de la linterna", true, true, false, false, true},
+      {"en la imagen de la linterna, no iluminable", true, false, false, false, false},
+      {"en la imagen de la linterna, parpadeando", true, true, true, false, false},
+      {"fuera de ella, parpadeando", false, true, true, true, false},
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -184,14 +187,16 @@ TEST_F(SpriteVentana, Con_linterna_lo_iluminable_va_tambien_en_gris_a_la_imagen_
     s.set_posicion(50.f, 50.f);
     s.iluminable = c.iluminable;
     s.parpadeo = c.parpadeo;
-    ACTIVO_SHADER_LINTERNA = c.linterna;
+    DIBUJO_EN_LINTERNA = c.en_linterna;
     WINDOW.setView(VISTA_INTERFAZ);
     WINDOW.clear(sf::Color::Black);
     RENDER_TEXTURE.setView(RENDER_TEXTURE.getDefaultView());
     RENDER_TEXTURE.clear(sf::Color::Black);
     s.dibuja();
+    DIBUJO_EN_LINTERNA = false;
     RENDER_TEXTURE.display();
-    EXPECT_EQ(en_ventana({55.f, 55.f}), ROJO) << "the window always gets the sprite in colour";
+    const sf::Color v = en_ventana({55.f, 55.f});
+    EXPECT_EQ(sf::Color(v.r, v.g, v.b), c.en_ventana ? ROJO : sf::Color::Black) << "in the window";
     const sf::Color gris = RENDER_TEXTURE.getTexture().copyToImage().getPixel(55, 55);
     if (c.en_gris) {
       EXPECT_EQ(gris.r, gris.g);
