@@ -103,25 +103,23 @@ void escena_juego::compone(std::optional<sf::Vector2<float>> luz) {
   const bool oscura = vistas::es_zona_oscura(vistas::actual);
   if (oscura) ACTIVO_SHADER_LINTERNA = alumbra_con_linterna && alumbra_con_linterna(vistas::actual);
   const bool mundo_visible = !oscura || ACTIVO_SHADER_LINTERNA;
+  if (ACTIVO_SHADER_LINTERNA) {
+    SHADER_LINTERNA.setUniform("lightPos", posicion_luz(luz));
+    SHADER_LINTERNA.setUniform("windowSize", sf::Vector2f(WINDOW.getSize()));
+  }
 
-  if (ACTIVO_SHADER_LINTERNA) SHADER_LINTERNA.setUniform("lightPos", posicion_luz(luz));
   if (!mundo_visible) {
     WINDOW.clear(sf::Color::Black);
   } else if (fondo_cargado) {
-    // The world picture is opaque: nothing under it needs blending, which is a full window's
-    // worth of reads saved on every frame.
     WINDOW.clear(sf::Color::Black);
-    if (ACTIVO_SHADER_LINTERNA) {
-      RENDER_TEXTURE.clear(sf::Color::Black);
-      RENDER_TEXTURE.setView(VISTA_JUEGO);
-      RENDER_TEXTURE.draw(fondo, sf::RenderStates(sf::BlendNone, sf::Transform(), nullptr, &SHADER_BLANCO_NEGRO));
-    } else {
-      WINDOW.setView(VISTA_JUEGO);
-      WINDOW.draw(fondo, sf::BlendNone);
-    }
+    WINDOW.setView(VISTA_JUEGO);
+    // The world picture is opaque: nothing under it needs blending, which saves a whole
+    // window's worth of reads on every frame.
+    sf::RenderStates opaco(sf::BlendNone);
+    if (ACTIVO_SHADER_LINTERNA) opaco.shader = &SHADER_LINTERNA;
+    WINDOW.draw(fondo, opaco);
   } else {
     WINDOW.clear(color);
-    if (ACTIVO_SHADER_LINTERNA) RENDER_TEXTURE.clear(color);
   }
 
   if (ACTIVO_SHADER_LINTERNA) {
@@ -143,7 +141,8 @@ void escena_juego::dibuja_pasada(bool mundo_visible) {
   }
 }
 
-// Only the picture the light shades: whatever is drawn over the light is left for later.
+// What the torch lights, in grey through its disc; whatever is not shaded waits for the pass
+// over it.
 void escena_juego::dibuja_bajo_linterna() {
   DIBUJO_EN_LINTERNA = true;
   for (const auto& [capa_actual, d] : capas) {
@@ -157,13 +156,8 @@ void escena_juego::dibuja_bajo_linterna() {
   DIBUJO_EN_LINTERNA = false;
 }
 
-// The lit disc covers the whole window, opaque, so the interface and whatever must not be
-// shaded are drawn on top of it.
+// The interface and whatever must not be shaded, over the lit picture.
 void escena_juego::dibuja_sobre_linterna() {
-  RENDER_TEXTURE.display();
-  WINDOW.setView(WINDOW.getDefaultView());
-  WINDOW.draw(sf::Sprite(RENDER_TEXTURE.getTexture()),
-              sf::RenderStates(sf::BlendNone, sf::Transform(), nullptr, &SHADER_LINTERNA));
   for (const auto& [capa_actual, d] : capas) {
     if (d == nullptr) {
       avisa_nulo(capa_actual);

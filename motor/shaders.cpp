@@ -5,7 +5,6 @@
 
 #include "motor/recursos.hpp"
 
-sf::Shader SHADER_BLANCO_NEGRO;
 sf::Shader SHADER_LINTERNA;
 bool ACTIVO_SHADER_LINTERNA = false;
 bool DIBUJO_EN_LINTERNA = false;
@@ -25,9 +24,8 @@ void cargo_fragmento(sf::Shader& shader, const std::string& nombre) {
 }  // namespace
 
 void cargo() {
-  cargo_fragmento(SHADER_BLANCO_NEGRO, "blanco&negro.frag");
-  SHADER_BLANCO_NEGRO.setUniform("texture", sf::Shader::CurrentTexture);
   cargo_fragmento(SHADER_LINTERNA, "linterna.frag");
+  SHADER_LINTERNA.setUniform("texture", sf::Shader::CurrentTexture);
   SHADER_LINTERNA.setUniform("lightRadius", RADIO_LINTERNA);
 }
 

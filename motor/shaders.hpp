@@ -1,13 +1,12 @@
-// The greyscale and flashlight fragment shaders, from the pack.
+// The flashlight's fragment shader, from the pack.
 #pragma once
 
 #include <SFML/Graphics/Shader.hpp>
 
-extern sf::Shader SHADER_BLANCO_NEGRO;
-extern sf::Shader SHADER_LINTERNA;
+extern sf::Shader SHADER_LINTERNA;  // grey, lit by the torch's disc, black beyond
 extern bool ACTIVO_SHADER_LINTERNA;  // the flashlight composite is on
-// True while the scene draws the picture that the flashlight shades: lit sprites go into it
-// alone, since the lit disc covers the whole window and a copy there would be wasted.
+// True while the scene draws what the torch lights: lit sprites draw through SHADER_LINTERNA,
+// the others wait for the pass over it.
 extern bool DIBUJO_EN_LINTERNA;
 
 namespace shaders {

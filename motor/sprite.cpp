@@ -399,7 +399,7 @@ void sprite_plus::dibuja_pose(const sf::Sprite& s) const {
   if (!DIBUJO_EN_LINTERNA) {
     WINDOW.draw(s);
   } else if (iluminable) {
-    RENDER_TEXTURE.draw(s, &SHADER_BLANCO_NEGRO);
+    WINDOW.draw(s, &SHADER_LINTERNA);
   }
 }
 
@@ -703,7 +703,6 @@ void sprite_plus::set_vista() {
   };
   VISTA_JUEGO.setCenter(dentro(get_x(), LIMITE_MINIMO_X + tam.x / 2.f, LIMITE_MAX_X - tam.x / 2.f),
                         dentro(get_y(), LIMITE_MINIMO_Y + tam.y / 2.f, LIMITE_MAX_Y - tam.y / 2.f));
-  RENDER_TEXTURE.setView(VISTA_JUEGO);
 }
 
 void sprite_plus::set_izquierda_out() {

@@ -7,7 +7,6 @@
 sf::RenderWindow WINDOW;
 sf::View VISTA_JUEGO;
 sf::View VISTA_INTERFAZ;
-sf::RenderTexture RENDER_TEXTURE;
 
 namespace video {
 
@@ -18,8 +17,6 @@ void configuro() {
   cambia_escala(3);
   VISTA_INTERFAZ = WINDOW.getDefaultView();
   VISTA_JUEGO = WINDOW.getDefaultView();
-  if (!RENDER_TEXTURE.create(ANCHO_PANTALLA, ALTO_PANTALLA))
-    std::cout << "Error creando RenderTexture\n";
 }
 
 void cambia_escala(unsigned n) {

@@ -1,7 +1,6 @@
-// The game window, its two views and the off-screen picture used by the flashlight.
+// The game window and its two views.
 #pragma once
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <optional>
@@ -13,7 +12,6 @@ inline constexpr unsigned ALTO_PANTALLA = 200;
 extern sf::RenderWindow WINDOW;
 extern sf::View VISTA_JUEGO;      // the camera on the world
 extern sf::View VISTA_INTERFAZ;   // fixed interface space
-extern sf::RenderTexture RENDER_TEXTURE;  // greyscale copy of the lit world
 
 namespace video {
 

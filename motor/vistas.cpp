@@ -83,7 +83,6 @@ void cambio_vista(id_vista v) {
 
 void centra_vista() {
   VISTA_JUEGO.setCenter((LIMITE_MINIMO_X + LIMITE_MAX_X) / 2.f, (LIMITE_MINIMO_Y + LIMITE_MAX_Y) / 2.f);
-  RENDER_TEXTURE.setView(VISTA_JUEGO);
 }
 
 bool es_zona_oscura(id_vista v) {

@@ -828,7 +828,6 @@ TEST_F(Sprite, La_camara_sigue_al_sprite_sin_salir_de_la_vista) {
     auto s = caminante(c.sprite_en.x, c.sprite_en.y);
     s->set_vista();
     EXPECT_EQ(VISTA_JUEGO.getCenter(), c.centro);
-    EXPECT_EQ(RENDER_TEXTURE.getView().getCenter(), c.centro);
   }
 }
 

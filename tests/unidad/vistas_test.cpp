@@ -62,7 +62,6 @@ TEST_F(Vistas, Centrar_pone_la_camara_en_medio_de_la_vista) {
     vistas::cambio_vista(c.v);
     vistas::centra_vista();
     EXPECT_EQ(VISTA_JUEGO.getCenter(), c.centro) << static_cast<int>(c.v);
-    EXPECT_EQ(RENDER_TEXTURE.getView().getCenter(), c.centro);
   }
 }
 

@@ -10,10 +10,16 @@
 
 namespace {
 
-// A coloured block drawn as every sprite is: into the greyscale picture while the scene draws
-// it, else to the window.
+// A coloured block drawn as every sprite is: through the torch while the scene draws what it
+// lights, else plain.
 struct bloque : dibujable {
   bloque(sf::FloatRect r, sf::Color c, bool en_interfaz, bool ilumina = true) {
+    if (blanca.getSize().x == 0) {
+      sf::Image px;
+      px.create(1, 1, sf::Color::White);
+      blanca.loadFromImage(px);
+    }
+    forma.setTexture(&blanca);  // the torch's shader reads the colour through a texture
     forma.setPosition(r.left, r.top);
     forma.setSize({r.width, r.height});
     forma.setFillColor(c);
@@ -24,10 +30,11 @@ struct bloque : dibujable {
     if (!DIBUJO_EN_LINTERNA)
       WINDOW.draw(forma);
     else if (iluminable)
-      RENDER_TEXTURE.draw(forma, &SHADER_BLANCO_NEGRO);
+      WINDOW.draw(forma, &SHADER_LINTERNA);
   }
   void run() override {}
   sf::RectangleShape forma;
+  static inline sf::Texture blanca;
 };
 
 const sf::Color ROJO(200, 40, 40);
@@ -61,7 +68,6 @@ class Composicion : public con_paquete {
   void mira(id_vista v) {
     vistas::cambio_vista(v);
     VISTA_JUEGO.setCenter(LIMITE_MINIMO_X + 160.f, LIMITE_MINIMO_Y + 100.f);
-    RENDER_TEXTURE.setView(VISTA_JUEGO);
   }
   // The composed frame at picture pixel (x, y) of the 320 by 200 space.
   sf::Color pixel(const sf::Image& img, unsigned x, unsigned y) const {
@@ -109,6 +115,8 @@ TEST_F(Composicion, La_linterna_alumbra_en_gris_un_disco_y_deja_el_resto_a_oscur
   ACTIVO_SHADER_LINTERNA = true;  // a lit view keeps what others set
   sin_sombra.forma.setPosition(mundo_en(290, 20));
   sin_sombra.forma.setSize({20, 20});
+  mundo.forma.setPosition(mundo_en(170, 110));  // in the light, and reaching out of it
+  mundo.forma.setSize({150, 10});
   const sf::Image img = compone(WINDOW.mapCoordsToPixel(mundo_en(160, 100), VISTA_JUEGO));
   img.saveToFile(DIR_ARTEFACTOS "/linterna.png");
 
@@ -116,6 +124,11 @@ TEST_F(Composicion, La_linterna_alumbra_en_gris_un_disco_y_deja_el_resto_a_oscur
   EXPECT_EQ(centro.r, centro.g);
   EXPECT_EQ(centro.g, centro.b);
   EXPECT_NEAR(centro.r, 0.299 * ROJO.r + 0.587 * ROJO.g + 0.114 * ROJO.b, 3.0);
+  const sf::Color bloque_lit = pixel(img, 175, 115);
+  EXPECT_EQ(bloque_lit.r, bloque_lit.g) << "a lit element goes grey too";
+  EXPECT_EQ(bloque_lit.g, bloque_lit.b);
+  EXPECT_NEAR(bloque_lit.r, 0.299 * 40 + 0.587 * 40 + 0.114 * 220, 3.0);
+  EXPECT_EQ(pixel(img, 300, 115), sf::Color::Black) << "the same element out of the light";
   EXPECT_EQ(pixel(img, 5, 5), sf::Color::Black) << "far from the light";
   EXPECT_EQ(pixel(img, 300, 30), sf::Color(240, 240, 40)) << "not shaded, drawn again on top";
   EXPECT_EQ(pixel(img, 10, 190), sf::Color(40, 220, 40)) << "the interface is drawn again";

@@ -80,9 +80,9 @@ class Arbol : public Juego {
 };
 
 TEST_F(Arbol, Un_recurso_que_falta_despues_de_abrir_el_paquete_para_el_juego) {
-  juego_en_marcha juego(prepara({"shaders/blanco&negro.frag"}), carpeta, entorno());
+  juego_en_marcha juego(prepara({"shaders/linterna.frag"}), carpeta, entorno());
   EXPECT_EQ(juego.espera_fin(), std::optional<int>(1));
-  EXPECT_EQ(juego.errores(), "Falta el recurso: shaders/blanco&negro.frag\n");
+  EXPECT_EQ(juego.errores(), "Falta el recurso: shaders/linterna.frag\n");
 }
 
 // Sounds load in their catalogue's order after the pictures: the first one missing is named.

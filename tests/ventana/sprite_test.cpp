@@ -13,7 +13,7 @@ namespace {
 
 const sf::Color ROJO(200, 40, 40);
 
-// Grey by luminance, like the game's own shader.
+// Grey by luminance, like the game's own torch inside its disc.
 const char* const GRIS = R"(
 uniform sampler2D texture;
 void main() {
@@ -25,8 +25,8 @@ void main() {
 class SpriteVentana : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(SHADER_BLANCO_NEGRO.loadFromMemory(GRIS, sf::Shader::Fragment));
-    SHADER_BLANCO_NEGRO.setUniform("texture", sf::Shader::CurrentTexture);
+    ASSERT_TRUE(SHADER_LINTERNA.loadFromMemory(GRIS, sf::Shader::Fragment));
+    SHADER_LINTERNA.setUniform("texture", sf::Shader::CurrentTexture);
   }
   void SetUp() override {
     abre_ventana();
@@ -166,19 +166,24 @@ TEST_F(SpriteVentana, Lo_que_asoma_a_la_camara_se_ve_y_lo_de_fuera_sigue_su_relo
   EXPECT_EQ(lejos.tiempo_parpadeo, 0.125f);
 }
 
-// While the scene draws the picture that the flashlight shades, a lit sprite goes there in
-// grey and nowhere else; the rest of the time it goes to the window alone.
-TEST_F(SpriteVentana, En_la_imagen_de_la_linterna_lo_iluminable_va_en_gris_y_solo_alli) {
+// While the scene draws what the torch lights, a lit sprite goes through the torch's shader
+// and an unlit one waits for the pass over it; the rest of the time a sprite draws plain.
+TEST_F(SpriteVentana, Lo_que_alumbra_la_linterna_va_en_gris_y_lo_demas_espera) {
+  const sf::Color gris = [] {
+    const auto g = static_cast<sf::Uint8>(0.299 * ROJO.r + 0.587 * ROJO.g + 0.114 * ROJO.b + 0.5);
+    return sf::Color(g, g, g);
+  }();
   struct caso {
     const char* nombre;
-    bool en_linterna, iluminable, parpadeo, en_ventana, en_gris;
+    bool en_linterna, iluminable, parpadeo;
+    sf::Color esperado;
   };
   const caso casos[] = {
-      {"fuera de la imagen de la linterna", false, true, false, true, false},
-      {"en la imagen de la linterna", true, true, false, false, true},
-      {"en la imagen de la linterna, no iluminable", true, false, false, false, false},
-      {"en la imagen de la linterna, parpadeando", true, true, true, false, false},
-      {"fuera de ella, parpadeando", false, true, true, true, false},
+      {"fuera de la linterna", false, true, false, ROJO},
+      {"bajo la linterna", true, true, false, gris},
+      {"bajo la linterna, no iluminable", true, false, false, sf::Color::Black},
+      {"bajo la linterna, parpadeando", true, true, true, sf::Color::Black},
+      {"fuera de ella, parpadeando", false, true, true, ROJO},
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -190,21 +195,13 @@ TEST_F(SpriteVentana, En_la_imagen_de_la_linterna_lo_iluminable_va_en_gris_y_sol
     DIBUJO_EN_LINTERNA = c.en_linterna;
     WINDOW.setView(VISTA_INTERFAZ);
     WINDOW.clear(sf::Color::Black);
-    RENDER_TEXTURE.setView(RENDER_TEXTURE.getDefaultView());
-    RENDER_TEXTURE.clear(sf::Color::Black);
     s.dibuja();
     DIBUJO_EN_LINTERNA = false;
-    RENDER_TEXTURE.display();
     const sf::Color v = en_ventana({55.f, 55.f});
-    EXPECT_EQ(sf::Color(v.r, v.g, v.b), c.en_ventana ? ROJO : sf::Color::Black) << "in the window";
-    const sf::Color gris = RENDER_TEXTURE.getTexture().copyToImage().getPixel(55, 55);
-    if (c.en_gris) {
-      EXPECT_EQ(gris.r, gris.g);
-      EXPECT_EQ(gris.g, gris.b);
-      EXPECT_NEAR(gris.r, 0.299 * ROJO.r + 0.587 * ROJO.g + 0.114 * ROJO.b, 3.0);
-    } else {
-      EXPECT_EQ(gris, sf::Color::Black);
-    }
+    const sf::Color rgb(v.r, v.g, v.b);
+    EXPECT_NEAR(rgb.r, c.esperado.r, 2) << ::testing::PrintToString(rgb);
+    EXPECT_NEAR(rgb.g, c.esperado.g, 2) << ::testing::PrintToString(rgb);
+    EXPECT_NEAR(rgb.b, c.esperado.b, 2) << ::testing::PrintToString(rgb);
   }
 }
 

@@ -128,7 +128,6 @@ inline void mira(id_vista v, sf::Vector2f p) {
   vistas::cambio_vista(v);
   VISTA_JUEGO.setCenter(std::clamp(p.x, LIMITE_MINIMO_X + 160.f, LIMITE_MAX_X - 160.f),
                         std::clamp(p.y, LIMITE_MINIMO_Y + 100.f, LIMITE_MAX_Y - 100.f));
-  RENDER_TEXTURE.setView(VISTA_JUEGO);
 }
 
 // Background and world objects as the scene would draw them in a lit room, not displayed.
