@@ -384,6 +384,7 @@ class excavacion_en_marcha {
 }  // namespace
 
 bool reparo_tuberia(jugador& j, articulo& roto, const articulo& tubo, float x) {
+  pasos::fin_secuencia fin;  // also when the walk to the ladder is cut short
   sprite_plus* escalera = gotas::escalera_reparacion;
   audio::reproduzco_efecto(audio::sound_silbido_reparacion);
   if (escalera == nullptr || j.sprite == nullptr || roto.sprite == nullptr || tubo.sprite == nullptr)
