@@ -158,6 +158,8 @@ TEST_F(VistasVentanaSecuencias, La_reparacion_entera_encaja_el_tramo_y_devuelve_
   articulo& roto = el(A::tubo_1_roto);
   sprite_plus& escalera = *gotas::escalera_reparacion;
   const foto escalera_antes(escalera.sprite);
+  const sf::FloatRect tubo = roto.sprite->sprite.getGlobalBounds();
+  const float cima = animacion::reparacion::cima({tubo.left + tubo.width / 2.f, tubo.top + tubo.height / 2.f});
   bool subiendo = false, arreglando = false;
   float mas_alto = 1200.f;
   mira.al_dibujar = [&] {
@@ -171,8 +173,9 @@ TEST_F(VistasVentanaSecuencias, La_reparacion_entera_encaja_el_tramo_y_devuelve_
       subiendo = true;
       retrata("reparacion_subiendo");
     }
+    // Reaching up with the section, before it is in.
     if (!arreglando && trepando(j) && j.sprite->sprite.getTextureRect().left > 0 &&
-        roto.sprite->sprite.getTextureRect().left == 0 && j.sprite->get_y() == mas_alto) {
+        roto.sprite->sprite.getTextureRect().left == 0 && j.sprite->get_y() == cima) {
       arreglando = true;
       retrata("reparacion_encajando");
     }
@@ -183,10 +186,6 @@ TEST_F(VistasVentanaSecuencias, La_reparacion_entera_encaja_el_tramo_y_devuelve_
   audio::sound_silbido_reparacion.stop();
 
   EXPECT_TRUE(subiendo && arreglando) << "both frames were seen and kept";
-  const float cima = animacion::reparacion::cima({roto.sprite->sprite.getGlobalBounds().left +
-                                                      roto.sprite->sprite.getGlobalBounds().width / 2.f,
-                                                  roto.sprite->sprite.getGlobalBounds().top +
-                                                      roto.sprite->sprite.getGlobalBounds().height / 2.f});
   EXPECT_EQ(mas_alto, cima) << "the climb reaches 44 px below the pipe's centre";
   EXPECT_GT(roto.sprite->sprite.getTextureRect().left, 0) << "the pipe shows repaired";
   EXPECT_FALSE(trepando(j));
