@@ -12,24 +12,10 @@
 #include "secuencias/acciones.hpp"
 #include "secuencias/reparacion_excavacion.hpp"
 #include "secuencias/vistas_ventana.hpp"
+#include "foto_sprite.hpp"
 #include "soltar_comun.hpp"
 
 namespace {
-
-// What a sprite shows and where, to compare before and after a sequence.
-struct foto {
-  const sf::Texture* textura;
-  sf::IntRect rectangulo;
-  sf::Vector2f origen, posicion, escala;
-  explicit foto(const sf::Sprite& s)
-      : textura(s.getTexture()), rectangulo(s.getTextureRect()), origen(s.getOrigin()), posicion(s.getPosition()),
-        escala(s.getScale()) {}
-  bool operator==(const foto&) const = default;
-};
-void PrintTo(const foto& f, std::ostream* os) {
-  *os << "rect (" << f.rectangulo.left << ", " << f.rectangulo.top << ", " << f.rectangulo.width << " x "
-      << f.rectangulo.height << ") at (" << f.posicion.x << ", " << f.posicion.y << ")";
-}
 
 // Drawn on every pass of the scene, so it sees each frame as it is shown.
 struct testigo : dibujable {
