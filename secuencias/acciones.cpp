@@ -25,10 +25,4 @@ void cae_botella_del_dispensador(articulo&) {}
 bool uso_aparato(jugador&, id_articulo) { return pasos::sigue(); }
 bool uso_herramienta_en_acceso(jugador&, const puerta&) { return pasos::sigue(); }
 
-bool cavo_tierra(jugador& j, articulo&, bool) { return j.id != id_jugador::einstein && pasos::sigue(); }
-bool reparo_tuberia(jugador&, articulo&, const articulo&, float) { return pasos::sigue(); }
-
-void ver_vista_espejo(jugador&) {}
-void ver_vista_iman_cuerda() {}
-
 }  // namespace animacion

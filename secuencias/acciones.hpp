@@ -30,12 +30,14 @@ bool uso_aparato(jugador& j, id_articulo aparato);    // stand-in: completes at 
 bool uso_herramienta_en_acceso(jugador& j, const puerta& p);  // stand-in: completes at once
 
 // Digging the earth heap away, from its left or right; never einstein.
-bool cavo_tierra(jugador& j, articulo& tierra, bool desde_la_izquierda);  // stand-in: completes at once
+bool cavo_tierra(jugador& j, articulo& tierra, bool desde_la_izquierda);
 // einstein fits the spare section into the broken pipe, from a ladder set up at x.
-bool reparo_tuberia(jugador& j, articulo& roto, const articulo& tubo, float x);  // stand-in: completes at once
+bool reparo_tuberia(jugador& j, articulo& roto, const articulo& tubo, float x);
 
 // Looking out of the window with the mirror, and fishing the screwdriver up with the magnet.
-void ver_vista_espejo(jugador& j);  // stand-in: shows nothing
-void ver_vista_iman_cuerda();       // stand-in: shows nothing
+// Both move the game camera and keep the game clock running; the magnet view ends in
+// melonia's cell with the screwdriver gone from the ground outside.
+void ver_vista_espejo(jugador& j);
+void ver_vista_iman_cuerda();
 
 }  // namespace animacion

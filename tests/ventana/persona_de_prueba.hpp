@@ -19,6 +19,9 @@ struct persona_de_prueba : espectador {
 
   respuesta contestacion = respuesta::si;
   std::function<bool()> cierra_si;  // the window is closed once this holds, then forgotten
+  // Presses and lets go of a key, one event every other read, whenever nothing else is up:
+  // what ends the waits that look out of a window.
+  bool pulsa_teclas = false;
 
   void instala() {
     eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return juega(e); };
@@ -35,10 +38,18 @@ struct persona_de_prueba : espectador {
       e.type = sf::Event::Closed;
       return true;
     }
-    return false;
+    return pulsa_teclas && tecla(e);
   }
 
  private:
+  bool tecla(sf::Event& e) {
+    const int paso = paso_tecla++ % 4;
+    if (paso % 2 == 0) return false;  // each poll loop ends before the next key event
+    e.type = paso == 1 ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+    e.key.code = sf::Keyboard::Space;
+    return true;
+  }
+
   bool contesta(sf::Event& e) {
     anota(CAPA_PREGUNTA);
     const int paso = paso_pregunta++;
@@ -59,4 +70,5 @@ struct persona_de_prueba : espectador {
   }
 
   int paso_pregunta = 0;
+  int paso_tecla = 0;
 };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "secuencias/vistas_ventana.hpp"
 #include "soltar_comun.hpp"
 
 namespace {
@@ -16,6 +17,17 @@ using J = id_jugador;
 
 class Reglas : public SoltarVentana {
  protected:
+  // The looks out of the window end on a key, and their camera moves on a fixed step.
+  void SetUp() override {
+    SoltarVentana::SetUp();
+    pulsa_teclas = true;
+    animacion::vistas_ventana::PASO_DE_TIEMPO = [] { return 0.05f; };
+  }
+  void TearDown() override {
+    animacion::vistas_ventana::PASO_DE_TIEMPO = nullptr;
+    pulsa_teclas = false;
+    SoltarVentana::TearDown();
+  }
   // The cupboard open at its place, and where one stands to use it.
   static armario& abierto() {
     armario& c = el_armario();
