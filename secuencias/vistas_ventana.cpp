@@ -66,7 +66,6 @@ float paso_de_tiempo() {
 
 void camara_en(float y) {
   VISTA_JUEGO.setCenter(X_CAMARA, y);
-  RENDER_TEXTURE.setView(VISTA_JUEGO);
 }
 
 // Stops the rope's sound however the magnet view ends.
@@ -139,7 +138,6 @@ void ver_vista_espejo(jugador& j) {
   cortina::cierro(false);
   if (sigue_abierta()) miro_abajo_con_espejo();
   VISTA_JUEGO = camara;
-  RENDER_TEXTURE.setView(VISTA_JUEGO);
   pasos::recorre_poses(TABLA_BAJA_ESPEJO, pon, cada_pose);
 }
 
