@@ -218,6 +218,15 @@ class con_partida : public con_juego {
     contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
     return espera_quieto("cargada", cargada);
   }
+  // Closing asks whether to save; yes saves, says so, and the game ends. The save's text.
+  std::string sale_guardando(const sf::Image& ultima) {
+    juego->pide_cierre(ventana);
+    contesta_si("pregunta_guardar", "msj_guardar_al_salir", [&](const sf::Image& img) { return !iguales(img, ultima); });
+    espera_quieto("partida_guardada", [&](const sf::Image& img) { return !iguales(img, ultima); });
+    clic({160, 100});
+    cierra_y_espera();
+    return lee_partida();
+  }
   // The question whether to continue is the first thing the game draws.
   static bool algo_dibujado(const sf::Image& img) {
     for (int y = 0; y < int(ALTO); y += 4)
