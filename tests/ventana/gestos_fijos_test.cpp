@@ -25,6 +25,7 @@
 #include "secuencias/animacion.hpp"
 #include "secuencias/gestos_fijos.hpp"
 #include "secuencias/recogida.hpp"
+#include "secuencia_comun.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -32,25 +33,6 @@ namespace {
 using namespace animacion::fijos;
 using A = id_articulo;
 using J = id_jugador;
-
-// What a sprite shows and where.
-struct foto {
-  const sf::Texture* textura = nullptr;
-  sf::IntRect rectangulo;
-  sf::Vector2f origen, posicion, escala;
-
-  foto() = default;
-  explicit foto(const sf::Sprite& s)
-      : textura(s.getTexture()), rectangulo(s.getTextureRect()), origen(s.getOrigin()), posicion(s.getPosition()),
-        escala(s.getScale()) {}
-  bool operator==(const foto&) const = default;
-};
-
-void PrintTo(const foto& f, std::ostream* os) {
-  *os << "{rect (" << f.rectangulo.left << "," << f.rectangulo.top << "," << f.rectangulo.width << ","
-      << f.rectangulo.height << ") at (" << f.posicion.x << "," << f.posicion.y << ") origin (" << f.origen.x << ","
-      << f.origen.y << ") scale " << f.escala.x << "}";
-}
 
 // One moment of a gesture as a pass saw it: the character, the stone's frame, whether the
 // sparkle and the suit show, and how many drawables the gesture added to the scene.
@@ -68,29 +50,14 @@ void PrintTo(const instante& i, std::ostream* os) {
   *os << " stone " << i.piedra << (i.destello ? " sparkle" : "") << (i.traje ? " suit" : "") << " +" << i.propios;
 }
 
-// Drawn on every pass of the scene, so it sees each picture as it is shown.
-struct testigo : dibujable {
-  std::function<void()> al_dibujar;
-  void dibuja() override { al_dibujar(); }
-  void run() override {}
-};
-
 // A sound and the moment it came with.
 struct oido {
   const sf::Sound* sonido;
   instante cuando;
 };
 
-class GestosFijos : public con_texturas {
+class GestosFijos : public con_fondo {
  protected:
-  static void SetUpTestSuite() {
-    con_texturas::SetUpTestSuite();
-    ESCENA.set_fondo("fondo.png");
-  }
-  static void TearDownTestSuite() {
-    ESCENA.fondo_cargado = false;
-    con_texturas::TearDownTestSuite();
-  }
   void SetUp() override {
     prepara_ventana();
     INICIALIZA_CAMINO();
