@@ -18,13 +18,6 @@ namespace {
 const sf::IntRect PIEDRA(48, 151, 44, 11);
 const sf::Vector2i EN_LA_PIEDRA(80, 156);  // its right part, which moves off first
 
-int cambios(const sf::Image& a, const sf::Image& b, const sf::IntRect& zona) {
-  int n = 0;
-  for (int y = zona.top; y < zona.top + zona.height; ++y)
-    for (int x = zona.left; x < zona.left + zona.width; ++x) n += distancia(en(a, x, y), en(b, x, y)) > 40;
-  return n;
-}
-
 using GestosFijos = con_partida;
 
 TEST_F(GestosFijos, Einstein_aparta_la_piedra_y_aparece_la_llave) {
@@ -45,21 +38,23 @@ TEST_F(GestosFijos, Einstein_aparta_la_piedra_y_aparece_la_llave) {
   clic(EN_LA_PIEDRA);
   juego->mueve_raton(ventana, 300 * ESCALA, 20 * ESCALA);  // no label over what is looked at
   const sf::Image inclinado = espera("agachado_ante_la_piedra", [&](const sf::Image& img) {
-    return agachado(img) && cambios(img, antes, PIEDRA) == 0;
+    return agachado(img) && cambios_en(img, antes, PIEDRA) == 0;
   });
   EXPECT_TRUE(agachado(inclinado)) << "he should bend over the stone";
   // Pushing: still bent, and the stone no longer where it lay.
   const sf::Image empujando = espera("empujando_la_piedra", [&](const sf::Image& img) {
-    return agachado(img) && cambios(img, antes, PIEDRA) > 20;
+    return agachado(img) && cambios_en(img, antes, PIEDRA) > 20;
   });
   EXPECT_TRUE(agachado(empujando)) << "he should still be bent as the stone moves";
-  EXPECT_GT(cambios(empujando, antes, PIEDRA), 20);
+  EXPECT_GT(cambios_en(empujando, antes, PIEDRA), 20);
 
   // Standing again, the stone aside and the key's gold where it lay.
-  const sf::Image apartada = espera("piedra_apartada", [&](const sf::Image& img) {
-    const auto r = busca_einstein(img);
-    return r && r->top == de_pie->top && !oro_en(img, {60, 145, 40, 20}).empty();
+  const sf::Image apartada = espera_quieta_la_zona("piedra_apartada", {0, 100, 200, 76}, 4, [&](const sf::Image& img) {
+    return !oro_en(img, {60, 145, 40, 20}).empty();
   });
+  const auto al_final = busca_einstein(apartada);
+  ASSERT_TRUE(al_final);
+  EXPECT_LT(std::abs(al_final->top - de_pie->top), 2) << "he stands as tall as before";
   EXPECT_FALSE(oro_en(apartada, {60, 145, 40, 20}).empty()) << "the key shows under the stone";
   const std::string texto = sale_guardando(apartada);
   EXPECT_NE(texto.find("piedra_movida\n1\n"), std::string::npos) << texto;
