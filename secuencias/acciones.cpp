@@ -14,12 +14,6 @@ bool hago_nudo(id_articulo) { return pasos::sigue(); }
 bool preparo_queso() { return pasos::sigue(); }
 void examino_biberon() {}
 
-bool cambio_disfraz(jugador& einstein, sprite_plus&) {
-  if (!pasos::sigue()) return false;
-  audio::reproduzco_cambio_disfraz(einstein.disfrazado);
-  return pasos::sigue();
-}
-
 bool pago_agua(jugador&, const articulo&) { return pasos::sigue(); }
 void cae_botella_del_dispensador(articulo&) {}
 bool uso_aparato(jugador&, id_articulo) { return pasos::sigue(); }

@@ -20,7 +20,8 @@ bool preparo_queso();                      // stand-in: completes at once
 void examino_biberon();                    // stand-in: shows nothing
 
 // einstein puts on the suit hanging in the cabinet, or takes off the one he wears.
-bool cambio_disfraz(jugador& einstein, sprite_plus& traje);  // stand-in: only the change's sound
+// false when cut short; the suit in the cabinet shows as it did before, whatever happened.
+bool cambio_disfraz(jugador& einstein, sprite_plus& traje);
 
 // Fixtures worked with an item.
 bool pago_agua(jugador& j, const articulo& maquina);  // stand-in: completes at once

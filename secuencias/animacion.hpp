@@ -46,10 +46,13 @@ bool flexion(jugador& j, sf::Sprite& figura, bool agacha, bool espejo, sf::Sprit
 sf::Rect<int> cuadro_sardinas(int fila, int n);
 
 // The fixtures' own actions.
-void muevo_piedra(jugador& j, articulo& piedra);  // stand-in: the stone opens at once
-void abro_jaula(jugador& j);                      // stand-in: the cage opens at once
-void rompo_espejo(jugador& j);                    // stand-in: the mirror breaks at once
-bool saco_cordon(jugador& j, const articulo& zapatilla);  // stand-in: no gesture
+// The stone pushed aside, the cage opened and the mirror broken open their fixture at a pose
+// of the gesture, which stays open if the gesture is cut after it.
+void muevo_piedra(jugador& j, articulo& piedra);
+void abro_jaula(jugador& j);
+void rompo_espejo(jugador& j);
+// melonia or pistacho pulls the lace out of the slipper; false when cut short.
+bool saco_cordon(jugador& j, const articulo& zapatilla);
 // A furniture door swinging open or shut over its contents.
 bool giro_puerta_mueble(sprite_plus& puerta, int capa, std::span<sprite_plus* const> contenido,
                         const std::array<sf::Vector2<int>, 4>& aperturas,
@@ -58,9 +61,9 @@ bool giro_puerta_mueble(sprite_plus& puerta, int capa, std::span<sprite_plus* co
 bool guardo_en_armario(jugador& j, sf::Sprite articulo, unsigned long estante, int capa);  // stand-in: no gesture
 bool quito_tapa_bote(articulo& bote);  // stand-in: no lid flies
 // einstein pulls the handle of a closed stairwell door; false when cut short.
-bool tirador_escaleras(jugador& j, const sprite_plus& tirador);  // stand-in: no gesture
-// The cactus pricks the character who touched it.
-void pinchazo_cactus(jugador& j);  // stand-in: no gesture
+bool tirador_escaleras(jugador& j, const sprite_plus& tirador);
+// The cactus pricks the character who touched it, who then steps back from it.
+void pinchazo_cactus(jugador& j);
 
 // The character at the landing telephone lifts the receiver and dials on the keypad: the
 // number dialled, or -1 when the keypad was dismissed or the sequence cut short.

@@ -352,8 +352,9 @@ TEST_F(Comentarios, Los_que_hacen_andar_antes_solo_responden_si_se_llega) {
       {"el agujero del desarrollador", C::tecleo_desarrollador, V::sala_tuberias, {930.f, 1140.f}, false,
        {M::comentario_agujero_desarrollador}, sf::Vector2f(908.f, 1140.f)},
       {"el agujero sin poder andar", C::tecleo_desarrollador, V::sala_tuberias, {930.f, 1140.f}, true, {}, {}},
+      // It walks up to (1849, 940), and the prick sends it 8 px back.
       {"el cactus pincha sin decir nada", C::cactus, V::despacho_jefe, {1870.f, 940.f}, false, {},
-       sf::Vector2f(1849.f, 940.f)},
+       sf::Vector2f(1841.f, 940.f)},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);

@@ -47,6 +47,13 @@ inline int cuenta_en(const sf::Image& img, const sf::IntRect& zona, const std::f
     for (int x = zona.left; x < zona.left + zona.width; ++x) n += cumple(en(img, x, y));
   return n;
 }
+// How many picture pixels inside the rectangle differ clearly between two screenshots.
+inline int cambios_en(const sf::Image& a, const sf::Image& b, const sf::IntRect& zona) {
+  int n = 0;
+  for (int y = zona.top; y < zona.top + zona.height; ++y)
+    for (int x = zona.left; x < zona.left + zona.width; ++x) n += distancia(en(a, x, y), en(b, x, y)) > 40;
+  return n;
+}
 inline bool casi_blanco(const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 
 // Where einstein's stripes are, in picture pixels. Only the ground band is searched (unless
@@ -129,6 +136,19 @@ class con_juego : public con_carpeta {
       const bool quieto = antes && iguales(*antes, img);
       antes = img;
       return quieto && hecho(img);
+    });
+  }
+
+  // The same for a part of the picture only (the game clock ticks elsewhere), which must stay
+  // unchanged over that many screenshots in a row: longer than any single pose of a gesture.
+  sf::Image espera_quieta_la_zona(const std::string& nombre, const sf::IntRect& zona, int veces,
+                                  const std::function<bool(const sf::Image&)>& hecho) {
+    std::optional<sf::Image> antes;
+    int iguales_seguidas = 0;
+    return espera(nombre, [&](const sf::Image& img) {
+      iguales_seguidas = antes && cambios_en(*antes, img, zona) == 0 ? iguales_seguidas + 1 : 0;
+      antes = img;
+      return iguales_seguidas >= veces && hecho(img);
     });
   }
 
@@ -217,6 +237,15 @@ class con_partida : public con_juego {
     if (ventana == 0) return {};
     contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
     return espera_quieto("cargada", cargada);
+  }
+  // Closing asks whether to save; yes saves, says so, and the game ends. The save's text.
+  std::string sale_guardando(const sf::Image& ultima) {
+    juego->pide_cierre(ventana);
+    contesta_si("pregunta_guardar", "msj_guardar_al_salir", [&](const sf::Image& img) { return !iguales(img, ultima); });
+    espera_quieto("partida_guardada", [&](const sf::Image& img) { return !iguales(img, ultima); });
+    clic({160, 100});
+    cierra_y_espera();
+    return lee_partida();
   }
   // The question whether to continue is the first thing the game draws.
   static bool algo_dibujado(const sf::Image& img) {

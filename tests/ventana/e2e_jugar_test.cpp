@@ -32,10 +32,10 @@ int cambios_en_el_cielo(const sf::Image& a, const sf::Image& b) {
   return n;
 }
 
-class Jugar : public con_juego {
+class Jugar : public con_partida {
  protected:
   void SetUp() override {
-    con_juego::SetUp();
+    con_partida::SetUp();
     arranca();
   }
 };
@@ -103,7 +103,9 @@ TEST_F(Jugar, Einstein_aparta_la_piedra_coge_la_llave_y_la_ve_en_su_mochila) {
   ASSERT_TRUE(oro_en(antes, bajo_la_piedra).empty()) << "the stone still hides the key";
 
   juego->toque(ventana, 78 * e + 1, 157 * e + 1);  // the stone, tapped as on a touchpad
-  const sf::Image destapada = espera_quieto("piedra_apartada", [&](const sf::Image& img) {
+  // The key shows while he still straightens up from the push, and a click then would be lost
+  // to the gesture: until he and the stone have stood still for a while.
+  const sf::Image destapada = espera_quieta_la_zona("piedra_apartada", {0, 100, 200, 76}, 4, [&](const sf::Image& img) {
     return !oro_en(img, bajo_la_piedra).empty();
   });
   const auto oro = oro_en(destapada, bajo_la_piedra);
@@ -134,9 +136,10 @@ TEST_F(Jugar, Einstein_aparta_la_piedra_coge_la_llave_y_la_ve_en_su_mochila) {
   EXPECT_TRUE(oro_en(mochila, bajo_la_piedra).empty()) << "and no longer on the ground";
   EXPECT_TRUE(oro_en(pregunta, hueco_0).empty());
 
-  juego->pide_cierre(ventana);
-  EXPECT_EQ(juego->espera_fin(), std::optional<int>(0));
-  EXPECT_EQ(juego->errores(), "");
+  // The stone pushed aside is progress: closing asks to save, and the save has it moved.
+  const std::string texto = sale_guardando(mochila);
+  EXPECT_NE(texto.find("piedra_movida\n1\n"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("items_einstein: 1\n1\n"), std::string::npos) << texto;
 }
 
 }  // namespace

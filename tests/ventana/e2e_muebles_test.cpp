@@ -48,15 +48,6 @@ class Muebles : public con_partida {
       return r && std::abs(centro_x(*r) - x) <= 4.f;
     };
   }
-  // Closing asks whether to save; yes saves, says so, and the game ends. The save's text.
-  std::string sale_guardando(const sf::Image& ultima) {
-    juego->pide_cierre(ventana);
-    contesta_si("pregunta_guardar", "msj_guardar_al_salir", [&](const sf::Image& img) { return !iguales(img, ultima); });
-    espera_quieto("partida_guardada", [&](const sf::Image& img) { return !iguales(img, ultima); });
-    clic({160, 100});
-    cierra_y_espera();
-    return lee_partida();
-  }
 };
 
 TEST_F(Muebles, Einstein_sube_un_tramo_de_la_escalera_hasta_la_planta_de_arriba) {

@@ -17,34 +17,15 @@
 #include "mundo/jugadores.hpp"
 #include "secuencias/animacion.hpp"
 #include "secuencias/recogida.hpp"
-#include "foto_sprite.hpp"
+#include "secuencia_comun.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
 
 using animacion::recogida::MANO_DE_PIE;
 
-// Drawn on every pass of the scene, so it sees each frame as it is shown.
-struct testigo : dibujable {
-  std::function<void()> al_dibujar;
-  int veces = 0;
-  void dibuja() override {
-    ++veces;
-    if (al_dibujar) al_dibujar();
-  }
-  void run() override {}
-};
-
-class Recogida : public con_texturas {
+class Recogida : public con_fondo {
  protected:
-  static void SetUpTestSuite() {
-    con_texturas::SetUpTestSuite();
-    ESCENA.set_fondo("fondo.png");
-  }
-  static void TearDownTestSuite() {
-    ESCENA.fondo_cargado = false;
-    con_texturas::TearDownTestSuite();
-  }
   void SetUp() override {
     prepara_ventana();
     LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open

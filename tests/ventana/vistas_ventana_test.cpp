@@ -12,7 +12,7 @@
 #include "secuencias/acciones.hpp"
 #include "secuencias/reparacion_excavacion.hpp"
 #include "secuencias/vistas_ventana.hpp"
-#include "foto_sprite.hpp"
+#include "secuencia_comun.hpp"
 #include "soltar_comun.hpp"
 
 namespace {
