@@ -218,15 +218,18 @@ class con_partida : public con_juego {
     juego->mueve_raton(ventana, si.x * ESCALA + 1, si.y * ESCALA + 1);
     clic(si);
     // Until the question has gone: a picture taken before would still show it, and its light
-    // letters can pass for what a test looks for.
-    const sf::IntRect caja = caja_pregunta(imagen);
-    espera(nombre + "_contestada", [&](const sf::Image& img) {
+    // letters can pass for what a test looks for. Gone is its box changed, or its buttons: a
+    // message of the same colours may come up in its place.
+    const sf::IntRect caja = caja_pregunta(imagen), boton(si.x - 4, si.y - 3, 8, 6);
+    const auto cambiada = [&](const sf::Image& img, const sf::IntRect& zona) {
       int cambiados = 0;
-      for (int y = caja.top; y < caja.top + caja.height; ++y)
-        for (int x = caja.left; x < caja.left + caja.width; ++x)
+      for (int y = zona.top; y < zona.top + zona.height; ++y)
+        for (int x = zona.left; x < zona.left + zona.width; ++x)
           cambiados += distancia(en(img, x, y), en(pregunta, x, y)) > 60;
-      return cambiados * 2 > caja.width * caja.height;
-    });
+      return cambiados * 2 > zona.width * zona.height;
+    };
+    espera(nombre + "_contestada",
+           [&](const sf::Image& img) { return cambiada(img, caja) || cambiada(img, boton); });
   }
   // The game started on a save with that text and the saved game continued: the screenshot
   // once nothing moves and cargada holds (empty when no window came up).
@@ -242,7 +245,9 @@ class con_partida : public con_juego {
   std::string sale_guardando(const sf::Image& ultima) {
     juego->pide_cierre(ventana);
     contesta_si("pregunta_guardar", "msj_guardar_al_salir", [&](const sf::Image& img) { return !iguales(img, ultima); });
-    espera_quieto("partida_guardada", [&](const sf::Image& img) { return !iguales(img, ultima); });
+    // The game clock goes on under the message: only the picture above the bar must settle.
+    espera_quieta_la_zona("partida_guardada", {0, 0, int(ANCHO), 176}, 1,
+                          [&](const sf::Image& img) { return !iguales(img, ultima); });
     clic({160, 100});
     cierra_y_espera();
     return lee_partida();

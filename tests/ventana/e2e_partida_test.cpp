@@ -86,12 +86,7 @@ TEST_F(Partida, Einstein_abre_la_puerta_con_la_llave_sale_guardando_y_la_partida
   EXPECT_NEAR(*einstein_en_la_escalera(escalera), EN_LA_ESCALERA, 4.f);
 
   // Closing asks whether to save; yes saves, says so, and the game ends.
-  juego->pide_cierre(ventana);
-  contesta_si("pregunta_guardar", "msj_guardar_al_salir", [&](const sf::Image& img) { return !iguales(img, escalera); });
-  espera_quieto("partida_guardada", [&](const sf::Image& img) { return !iguales(img, escalera); });
-  clic({160, 100});
-  cierra_y_espera();
-  const std::string texto = lee_partida();
+  const std::string texto = sale_guardando(escalera);
   EXPECT_NE(texto.find("einstein\n2209 969\n22\n"), std::string::npos) << texto;
   EXPECT_NE(texto.find("piedra_movida\n1\n"), std::string::npos) << texto;
   EXPECT_NE(texto.find("items_einstein: 1\n1\n"), std::string::npos) << "the key went back into the backpack";

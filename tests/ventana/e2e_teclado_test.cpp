@@ -127,12 +127,7 @@ TEST_F(Teclado, Einstein_teclea_el_codigo_maestro_en_la_puerta_10_y_se_abren_las
   EXPECT_GT(distancia(en(abierta, PUERTA_10.x, PUERTA_10.y), puerta_cerrada), 60) << "door 10 is open";
 
   // Quitting asks whether to save; the save lists both sides of the door open.
-  juego->pide_cierre(ventana);
-  contesta_si("pregunta_guardar", "msj_guardar_al_salir", [&](const sf::Image& img) { return !iguales(img, abierta); });
-  espera_quieto("partida_guardada", [&](const sf::Image& img) { return !iguales(img, abierta); });
-  clic({160, 100});
-  cierra_y_espera();
-  const std::string texto = lee_partida();
+  const std::string texto = sale_guardando(abierta);
   const std::vector<int> abiertas = puertas_abiertas(texto);
   EXPECT_NE(std::find(abiertas.begin(), abiertas.end(), 10), abiertas.end()) << "door 10 is open:\n" << texto;
   EXPECT_NE(std::find(abiertas.begin(), abiertas.end(), 45), abiertas.end()) << "and its other side, 45";
