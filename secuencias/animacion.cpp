@@ -44,10 +44,4 @@ bool quito_tapa_bote(articulo&) { return sigue_abierta(); }
 bool tirador_escaleras(jugador&, const sprite_plus&) { return sigue_abierta(); }
 void pinchazo_cactus(jugador&) {}
 
-int marcar_telefono(jugador&) {
-  if (!sigue_abierta()) return -1;
-  const int numero = teclado::mostrar(teclado::modo::telefono);
-  return sigue_abierta() ? numero : -1;
-}
-
 }  // namespace animacion
