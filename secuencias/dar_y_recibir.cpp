@@ -109,21 +109,20 @@ namespace {
 
 using namespace dar_y_recibir;
 
-// The item's icon between the hands and, through the grate, the grate's bars drawn over it.
-class entrega : public dibujable {
+// The item's icon between the hands and, through the grate, the grate's bars drawn over it,
+// both as the world's pictures are drawn, so the torch's light treats them alike.
+class entrega : public sprite_plus {
  public:
-  explicit entrega(const articulo& a) : icono(*a.sprite->texturas_actuales) {
-    icono.sprite = a.sprite->sprite;
-    icono.set_origen_centro();
+  explicit entrega(const articulo& a) : sprite_plus(*a.sprite->texturas_actuales) {
+    sprite = a.sprite->sprite;
+    set_origen_centro();
   }
   void dibuja() override {
-    icono.dibuja();
-    // Drawn as the icon is, so the torch's light treats both alike.
-    if (verja.getTexture() != nullptr) icono.dibuja_pose(verja);
+    sprite_plus::dibuja();
+    if (visible && verja.getTexture() != nullptr) dibuja_pose(verja);
   }
   void run() override {}
 
-  sprite_plus icono;
   sf::Sprite verja;  // no texture: face to face
 };
 
@@ -134,17 +133,17 @@ class mano_a_mano {
       : da(da), recibe(recibe), por_la_reja(por_la_reja), antes_da(da.sprite->sprite),
         antes_recibe(recibe.sprite->sprite), pie_da(da.sprite->get_posicion()),
         pie_recibe(recibe.sprite->get_posicion()),
-        quien(encara(da.id, pie_da.x, recibe.id, pie_recibe.x)), dibujo(a) {
+        quien(encara(da.id, pie_da.x, recibe.id, pie_recibe.x)), icono(a) {
     const sf::FloatRect l = a.sprite->sprite.getLocalBounds();
     tam_icono = {l.width, l.height};
-    dibujo.icono.set_escala(escala_icono(tam_icono));
+    icono.set_escala(escala_icono(tam_icono));
     if (por_la_reja) {
-      dibujo.verja.setTexture(texturas::verja_intercambio_entrega, true);
-      dibujo.verja.setPosition(ESQUINA_VERJA);
+      icono.verja.setTexture(texturas::verja_intercambio_entrega, true);
+      icono.verja.setPosition(ESQUINA_VERJA);
     }
     fin.guarda(da.sprite->sprite);
     fin.guarda(recibe.sprite->sprite);
-    fin.inserta(dibujo, std::max(da.capa, recibe.capa) + 1);
+    fin.inserta(icono, std::max(da.capa, recibe.capa) + 1);
     mensajes::elimino_mensaje_flotante();
   }
 
@@ -174,14 +173,14 @@ class mano_a_mano {
     antes_ms += ms_fila;
     ms_fila = f.ms;
     reloj.restart();
-    if (!por_la_reja) dibujo.icono.set_posicion(icono_en_persona((pie_da + pie_recibe) / 2.f, quien.lado, f));
+    if (!por_la_reja) icono.set_posicion(icono_en_persona((pie_da + pie_recibe) / 2.f, quien.lado, f));
   }
 
   // Through the grate the icon moves on every pass, on the time of the whole hand-over.
   void pasa_la_verja(int ms) {
     const sf::Vector2f en = icono_por_la_verja(mano_da(pie_da, quien.lado), mano_recibe(pie_recibe, quien.lado), ms);
-    dibujo.icono.set_posicion(en);
-    dibujo.icono.set_escala(escala_en_la_verja(en.x, tam_icono));
+    icono.set_posicion(en);
+    icono.set_escala(escala_en_la_verja(en.x, tam_icono));
   }
 
   jugador& da;
@@ -194,24 +193,23 @@ class mano_a_mano {
   sf::Clock reloj;
   int antes_ms = 0;  // the rows before this one
   int ms_fila = 0;
-  entrega dibujo;
+  entrega icono;
   pasos::fin_secuencia fin;  // last, so it restores while the drawable still exists
 };
 
-// The guard's head and body, cut apart so the head can turn over the body.
-class gesto : public dibujable {
+// The guard's body below the head line, and over it his head, cut apart so the head can turn.
+class gesto : public sprite_plus {
  public:
-  explicit gesto(const sprite_plus& vigilante)
-      : cuerpo(*vigilante.texturas_actuales), cabeza(*vigilante.texturas_actuales) {
-    cuerpo.sprite = cabeza.sprite = vigilante.sprite;
+  explicit gesto(const sprite_plus& vigilante) : sprite_plus(*vigilante.texturas_actuales) {
+    sprite = cabeza = vigilante.sprite;
   }
   void dibuja() override {
-    cuerpo.dibuja();
-    cabeza.dibuja();
+    sprite_plus::dibuja();
+    if (visible) dibuja_pose(cabeza);
   }
   void run() override {}
 
-  sprite_plus cuerpo, cabeza;
+  sf::Sprite cabeza;
 };
 
 }  // namespace
@@ -249,11 +247,11 @@ bool vigilante_se_vuelve(jugador& vigilante, bool a_la_derecha) {
   mensajes::elimino_mensaje_flotante();
   return pasos::recorre_poses(TABLA_VUELTA, [&](std::size_t, const fila_vuelta& f) {
     const corte_cabeza c = corta_cabeza(r, o, en_el_banco, f.baja);
-    g.cuerpo.sprite.setTextureRect(c.cuerpo);
-    g.cuerpo.sprite.setOrigin(c.origen_cuerpo);
-    g.cabeza.sprite.setTexture(f.que == cabeza::frente ? texturas::soldado.frente : de_lado);
-    g.cabeza.sprite.setTextureRect(c.cabeza);
-    g.cabeza.sprite.setOrigin(c.origen_cabeza);
+    g.sprite.setTextureRect(c.cuerpo);
+    g.sprite.setOrigin(c.origen_cuerpo);
+    g.cabeza.setTexture(f.que == cabeza::frente ? texturas::soldado.frente : de_lado);
+    g.cabeza.setTextureRect(c.cabeza);
+    g.cabeza.setOrigin(c.origen_cabeza);
   });
 }
 
