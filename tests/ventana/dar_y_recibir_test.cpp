@@ -67,7 +67,8 @@ class DarYRecibirVentana : public con_texturas {
     INICIALIZA_CAMINO();
     vistas::creo();
     jugadores::creo();
-    cierra_si = nullptr;
+    cierra_si = retrata_si = nullptr;
+    retrato.clear();
     pasadas = 0;
     cerrado = false;
     veces_al_cerrar = -1;
@@ -125,6 +126,10 @@ class DarYRecibirVentana : public con_texturas {
   bool pasada(sf::Event& e) {
     if (cerrado) return false;
     ++pasadas;
+    if (!retrato.empty() && retrata_si && retrata_si()) {
+      retrata(retrato);
+      retrato.clear();
+    }
     if (cierra_si && cierra_si()) {
       cerrado = true;
       veces_al_cerrar = mira.veces;
@@ -133,6 +138,12 @@ class DarYRecibirVentana : public con_texturas {
       return true;
     }
     return false;
+  }
+  // The frame as it was last shown, saved among the build's artefacts.
+  static void retrata(const std::string& nombre) {
+    sf::Texture t;
+    ASSERT_TRUE(ESCENA.captura(t));
+    EXPECT_TRUE(t.copyToImage().saveToFile(DIR_ARTEFACTOS "/" + nombre + ".png"));
   }
   // After a cut: nothing drawn after the close, the exit pending, the window as asked.
   void cortado(bool cierra_la_ventana) {
@@ -146,6 +157,8 @@ class DarYRecibirVentana : public con_texturas {
   std::function<void()> al_dibujar;  // on every pass's draw
   std::set<dibujable*> en_escena;
   std::function<bool()> cierra_si;  // asked on each pass: close the window now
+  std::function<bool()> retrata_si;  // asked on each pass: the picture saved once it holds
+  std::string retrato;
   int pasadas = 0;
   bool cerrado = false;
   int veces_al_cerrar = -1;
@@ -370,6 +383,8 @@ TEST_F(Vigilantes, El_vigilante_toma_el_dvd_o_bebe_cuadro_a_cuadro_en_lugar_de_s
     SCOPED_TRACE(c.caso);
     otra_vez();
     jugador& g = prepara(c.quien);
+    retrato = std::string("vigilante_recibe_") + (c.objeto == id_articulo::dvd ? "dvd" : "agua");
+    retrata_si = [this] { return vistos.size() >= 2; };
 
     EXPECT_TRUE(animacion::soldado_recibe_objeto(g, c.objeto));
 
@@ -423,6 +438,9 @@ TEST_F(Vigilantes, Al_volverse_la_cabeza_gira_sobre_el_cuerpo_y_queda_como_estab
       }
     };
     if (c.corta) cierra_si = [this] { return pasadas > 3; };
+    // A picture some way into the turn, to look at: not a measure of anything.
+    retrato = std::string("vigilante_se_vuelve_") + std::to_string(int(c.quien)) + (c.a_la_derecha ? "_dcha" : "_izda");
+    retrata_si = [this] { return pasadas >= 12; };
 
     EXPECT_EQ(animacion::vigilante_se_vuelve(g, c.a_la_derecha), !c.corta);
 
