@@ -19,7 +19,6 @@
 #include "secuencias/dar_y_recibir.hpp"
 #include "secuencias/entregas.hpp"
 #include "secuencia_comun.hpp"
-#include "tests/con_paquete.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -51,42 +50,15 @@ void anota(std::vector<T>& v, const T& x) {
   if (v.empty() || !(v.back() == x)) v.push_back(x);
 }
 
-class DarYRecibirVentana : public con_texturas {
+class DarYRecibirVentana : public con_secuencia {
  protected:
-  static void SetUpTestSuite() {
-    con_texturas::SetUpTestSuite();
-    ESCENA.set_fondo("fondo.png");
-  }
-  static void TearDownTestSuite() {
-    ESCENA.fondo_cargado = false;
-    con_texturas::TearDownTestSuite();
-  }
   void SetUp() override {
-    prepara_ventana();
-    LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
-    INICIALIZA_CAMINO();
-    vistas::creo();
-    jugadores::creo();
-    cierra_si = retrata_si = nullptr;
-    retrato.clear();
-    pasadas = 0;
-    cerrado = false;
-    veces_al_cerrar = -1;
-    al_dibujar = nullptr;
-    ESCENA.inserta(&mira, 1);
-    mira.al_dibujar = [this] {
-      if (al_dibujar) al_dibujar();
-    };
-    eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return pasada(e); };
+    con_secuencia::SetUp();
+    mira.al_dibujar = nullptr;
   }
   void TearDown() override {
     teclado::RESPUESTA_PRUEBA = nullptr;
-    recoge_mundo();
-  }
-  // Between the cases of a table: the world afresh.
-  void otra_vez() {
-    TearDown();
-    SetUp();
+    con_secuencia::TearDown();
   }
 
   static jugador& quien(J id) { return *jugadores::map_jugadores.at(id); }
@@ -102,11 +74,6 @@ class DarYRecibirVentana : public con_texturas {
   // What the scene holds before the sequence, to tell its own drawables apart and to find
   // everything as it was after.
   void antes() { en_escena = escena_ahora(); }
-  std::set<dibujable*> escena_ahora() const {
-    std::set<dibujable*> s;
-    for (const auto& [capa, d] : ESCENA.capas) s.insert(d);
-    return s;
-  }
   // The sequence's own drawable, if there is one in the scene now, and its layer.
   sprite_plus* propio(int* capa = nullptr) const {
     for (const auto& [c, d] : ESCENA.capas)
@@ -122,46 +89,7 @@ class DarYRecibirVentana : public con_texturas {
     EXPECT_FLOAT_EQ(DELTA_TIME, 0.f);
   }
 
-  // The continuation test of each pass asks here for events.
-  bool pasada(sf::Event& e) {
-    if (cerrado) return false;
-    ++pasadas;
-    if (!retrato.empty() && retrata_si && retrata_si()) {
-      retrata(retrato);
-      retrato.clear();
-    }
-    if (cierra_si && cierra_si()) {
-      cerrado = true;
-      veces_al_cerrar = mira.veces;
-      e = sf::Event{};
-      e.type = sf::Event::Closed;
-      return true;
-    }
-    return false;
-  }
-  // The frame as it was last shown, saved among the build's artefacts.
-  static void retrata(const std::string& nombre) {
-    sf::Texture t;
-    ASSERT_TRUE(ESCENA.captura(t));
-    EXPECT_TRUE(t.copyToImage().saveToFile(DIR_ARTEFACTOS "/" + nombre + ".png"));
-  }
-  // After a cut: nothing drawn after the close, the exit pending, the window as asked.
-  void cortado(bool cierra_la_ventana) {
-    ASSERT_TRUE(cerrado);
-    EXPECT_EQ(mira.veces, veces_al_cerrar) << "nothing is drawn after the close";
-    EXPECT_TRUE(SALIDA_SOLICITADA);
-    EXPECT_EQ(WINDOW.isOpen(), !cierra_la_ventana);
-  }
-
-  testigo mira;
-  std::function<void()> al_dibujar;  // on every pass's draw
   std::set<dibujable*> en_escena;
-  std::function<bool()> cierra_si;  // asked on each pass: close the window now
-  std::function<bool()> retrata_si;  // asked on each pass: the picture saved once it holds
-  std::string retrato;
-  int pasadas = 0;
-  bool cerrado = false;
-  int veces_al_cerrar = -1;
 };
 
 // --- One prisoner to another ------------------------------------------------------------------
@@ -227,7 +155,7 @@ class Entregas : public DarYRecibirVentana {
     a.set_es_visible(false);  // carried: out of sight while it is handed over
     antes();
     visto = {};
-    al_dibujar = [this] { observa(); };
+    mira.al_dibujar = [this] { observa(); };
     return a;
   }
   void observa() {
@@ -356,7 +284,7 @@ class Vigilantes : public DarYRecibirVentana {
     antes();
     vistos.clear();
     oculto = true;
-    al_dibujar = [this] {
+    mira.al_dibujar = [this] {
       oculto = oculto && !guardia->sprite->visible;
       if (const sprite_plus* f = propio(&capa)) anota(vistos, de(f->sprite));
     };
@@ -430,7 +358,7 @@ TEST_F(Vigilantes, Al_volverse_la_cabeza_gira_sobre_el_cuerpo_y_queda_como_estab
     ASSERT_EQ(g.sprite->texturas_actuales == &texturas::soldado_banco_taquillas, banco);
     const sf::IntRect r = g.sprite->sprite.getTextureRect();
     std::vector<sf::Vector2f> origenes;
-    al_dibujar = [&, this] {
+    mira.al_dibujar = [&, this] {
       oculto = oculto && !g.sprite->visible;
       if (const sprite_plus* f = propio(&capa)) {
         anota(vistos, de(f->sprite));
@@ -473,7 +401,7 @@ class Telefono : public DarYRecibirVentana {
     antes();
     frames.clear();
     veces_teclado = 0;
-    al_dibujar = [this] {
+    mira.al_dibujar = [this] {
       const sf::Sprite& s = j->sprite->sprite;
       if (s.getTexture() == &texturas::telefono_rellano_poses) anota(frames, s.getTextureRect().left / ANCHO_TELEFONO);
     };
