@@ -38,10 +38,4 @@ bool giro_puerta_mueble(sprite_plus&, int, std::span<sprite_plus* const>, const 
 bool guardo_en_armario(jugador&, sf::Sprite, unsigned long, int) { return sigue_abierta(); }
 bool quito_tapa_bote(articulo&) { return sigue_abierta(); }
 
-int marcar_telefono(jugador&) {
-  if (!sigue_abierta()) return -1;
-  const int numero = teclado::mostrar(teclado::modo::telefono);
-  return sigue_abierta() ? numero : -1;
-}
-
 }  // namespace animacion

@@ -65,9 +65,10 @@ bool tirador_escaleras(jugador& j, const sprite_plus& tirador);
 // The cactus pricks the character who touched it, who then steps back from it.
 void pinchazo_cactus(jugador& j);
 
-// The character at the landing telephone lifts the receiver and dials on the keypad: the
-// number dialled, or -1 when the keypad was dismissed or the sequence cut short.
-int marcar_telefono(jugador& j);  // stand-in: the keypad alone, no receiver lifted
+// The character at the landing telephone lifts the receiver, dials on the keypad and puts the
+// receiver back: the number dialled, or -1 when the keypad was dismissed or any of the three
+// was cut short.
+int marcar_telefono(jugador& j);
 // The UFO crossing over the landing, called up by telephone.
 void ovni_rellano();
 

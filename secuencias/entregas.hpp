@@ -12,13 +12,13 @@ namespace animacion {
 
 // The giver hands the item to the receiver, face to face or through the grate of the
 // observation room; false when it was cut short.
-bool entrego_objeto(jugador& da, jugador& recibe, const articulo& a, bool por_la_reja);  // stand-in: no gesture
+bool entrego_objeto(jugador& da, jugador& recibe, const articulo& a, bool por_la_reja);
 // The guard takes the DVD, or drinks the water for any other item; false when it was cut short.
-bool soldado_recibe_objeto(jugador& vigilante, id_articulo id);  // stand-in: no gesture
+bool soldado_recibe_objeto(jugador& vigilante, id_articulo id);
 
-// A guard spoken to turns his head toward the prisoner, to his right or his left; false when
-// it was cut short.
-bool vigilante_se_vuelve(jugador& vigilante, bool a_la_derecha);  // stand-in: no turn
+// A guard spoken to turns his head toward the prisoner, to his right or his left, and is left
+// shown or hidden as he was; false when it was cut short.
+bool vigilante_se_vuelve(jugador& vigilante, bool a_la_derecha);
 // The prisoner crouches and puts the open can down on the pressure plate for the cat; false
 // when it was cut short.
 bool dejo_sardinas(jugador& j, const sf::Sprite& lata);  // stand-in: no crouch

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include "tests/con_paquete.hpp"
 #include "motor/shaders.hpp"
 #include "motor/sprite.hpp"
 #include "motor/texturas.hpp"
@@ -24,22 +23,14 @@ namespace {
 
 using animacion::recogida::MANO_DE_PIE;
 
-class Recogida : public con_fondo {
+class Recogida : public con_secuencia {
  protected:
   void SetUp() override {
-    prepara_ventana();
-    LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
-    INICIALIZA_CAMINO();
-    vistas::creo();
-    jugadores::creo();
+    con_secuencia::SetUp();
     visto = {};
-    cierra_si = nullptr;
-    retrato.clear();
-    ESCENA.inserta(&mira, 1);
     mira.al_dibujar = [this] { observa(); };
-    eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return pasada(e); };
+    retrata_si = [this] { return visto.alcanzo; };
   }
-  void TearDown() override { recoge_mundo(); }
 
   // The character under control in view v with its feet at p, filed at its foot layer.
   jugador& en(id_jugador id, id_vista v, sf::Vector2f p, bool disfrazado = false) {
@@ -73,12 +64,6 @@ class Recogida : public con_fondo {
         if (auto* s = dynamic_cast<sprite_plus*>(d)) v.push_back(s);
     return v;
   }
-  std::set<dibujable*> escena_ahora() const {
-    std::set<dibujable*> s;
-    for (const auto& [capa, d] : ESCENA.capas) s.insert(d);
-    return s;
-  }
-
   void observa() {
     const auto v = propios();
     if (v.size() != 2) return;
@@ -95,29 +80,6 @@ class Recogida : public con_fondo {
       r.escala_al_alcanzar = r.figura.getScale().x;
     }
   }
-  // The continuation test of each pass asks here for events.
-  bool pasada(sf::Event& e) {
-    if (visto.cerrado) return false;
-    ++visto.pasadas;
-    if (visto.alcanzo && !retrato.empty()) {
-      retrata(retrato);
-      retrato.clear();
-    }
-    if (cierra_si && cierra_si()) {
-      visto.cerrado = true;
-      visto.veces_al_cerrar = mira.veces;
-      e = sf::Event{};
-      e.type = sf::Event::Closed;
-      return true;
-    }
-    return false;
-  }
-  // The frame as it was last shown, saved among the build's artefacts.
-  void retrata(const std::string& nombre) {
-    sf::Texture t;
-    ASSERT_TRUE(ESCENA.captura(t));
-    EXPECT_TRUE(t.copyToImage().saveToFile(DIR_ARTEFACTOS "/" + nombre + ".png"));
-  }
   // The character and the scene exactly as before, the item visible, a fresh frame clock.
   void todo_como_antes() {
     EXPECT_EQ(foto(personaje->sprite->sprite), *foto_antes);
@@ -127,19 +89,13 @@ class Recogida : public con_fondo {
     EXPECT_FLOAT_EQ(DELTA_TIME, 0.f);
   }
 
-  testigo mira;
   const jugador* personaje = nullptr;
   const articulo* objeto = nullptr;
   std::optional<foto> foto_antes;
   std::set<dibujable*> en_escena;
-  std::function<bool()> cierra_si;  // asked on each pass: close the window now
-  std::string retrato;              // saved once the hand has reached the item
 
   // What the passes saw; the figure and the copy as last drawn.
   struct registro {
-    bool cerrado = false;
-    int veces_al_cerrar = -1;
-    int pasadas = 0;
     sf::Sprite figura;
     int capa_figura = -1, capa_copia = -1;
     bool personaje_oculto = true, copia_visible = false, alcanzo = false;
@@ -180,7 +136,7 @@ TEST_F(Recogida, El_gesto_entero_alcanza_el_objeto_y_lo_deja_todo_como_estaba) {
     const sf::Vector2f centro = c.pie + c.desde_el_pie;
     coloca(a, centro);
     antes_de(j, a);
-    retrato = std::string("recogida_") + c.nombre;
+    retrato = std::string("recogida_") + c.nombre;  // once the hand has reached the item
 
     DELTA_TIME = 0.5f;
     EXPECT_TRUE(animacion::recojo_objeto(j, a));
@@ -208,7 +164,7 @@ TEST_F(Recogida, Cortado_en_cualquier_momento_lo_deja_todo_como_estaba) {
     std::function<bool()> cierra;
     bool cierra_la_ventana;
   } casos[] = {
-      {"al dar el paso", [this] { return visto.pasadas >= 2; }, false},
+      {"al dar el paso", [this] { return pasadas >= 2; }, false},
       {"al agacharse", [this] { return visto.figura.getTexture() == &texturas::personajes_dejan_sardinas; }, false},
       {"con el objeto en la mano", [this] { return visto.alcanzo; }, false},
       {"cerrando la ventana de verdad", [this] { return visto.alcanzo; }, true},
@@ -227,10 +183,7 @@ TEST_F(Recogida, Cortado_en_cualquier_momento_lo_deja_todo_como_estaba) {
     DELTA_TIME = 0.5f;
     EXPECT_FALSE(animacion::recojo_objeto(j, a));
 
-    ASSERT_TRUE(visto.cerrado);
-    EXPECT_EQ(mira.veces, visto.veces_al_cerrar) << "nothing is drawn after the close";
-    EXPECT_TRUE(SALIDA_SOLICITADA);
-    EXPECT_EQ(WINDOW.isOpen(), !c.cierra_la_ventana);
+    cortado(c.cierra_la_ventana);
     todo_como_antes();
   }
 }
@@ -299,7 +252,7 @@ TEST_F(Recogida, Agacharse_cortado_o_sin_fila_devuelve_la_figura) {
   jugador& j = en(id_jugador::melonia, id_vista::celda_melonia, {1491, 940});
   sf::Sprite f = j.sprite->sprite;
   const foto antes(f);
-  cierra_si = [this] { return visto.pasadas >= 3; };
+  cierra_si = [this] { return pasadas >= 3; };
   EXPECT_FALSE(animacion::flexion(j, f, true, false, nullptr, sf::Vector2f(1471, 930)));
   EXPECT_EQ(foto(f), antes);
 
