@@ -33,14 +33,6 @@ void muevo_piedra(jugador&, articulo&) { articulos::abro(id_articulo::piedra); }
 void abro_jaula(jugador&) { articulos::abro(id_articulo::jaula_mando); }
 void rompo_espejo(jugador&) { articulos::abro(id_articulo::espejo_lavabo); }
 bool saco_cordon(jugador&, const articulo&) { return sigue_abierta(); }
-bool giro_puerta_mueble(sprite_plus&, int, std::span<sprite_plus* const>, const std::array<sf::Vector2<int>, 4>&,
-                        bool abre) {
-  if (!sigue_abierta()) return false;
-  audio::reproduzco_puerta(abre);
-  return sigue_abierta();
-}
-bool guardo_en_armario(jugador&, sf::Sprite, unsigned long, int) { return sigue_abierta(); }
-bool quito_tapa_bote(articulo&) { return sigue_abierta(); }
 bool tirador_escaleras(jugador&, const sprite_plus&) { return sigue_abierta(); }
 void pinchazo_cactus(jugador&) {}
 

@@ -7,6 +7,5 @@ namespace animacion {
 bool entrego_objeto(jugador&, jugador&, const articulo&, bool) { return sigue_abierta(); }
 bool soldado_recibe_objeto(jugador&, id_articulo) { return sigue_abierta(); }
 bool vigilante_se_vuelve(jugador&, bool) { return sigue_abierta(); }
-bool dejo_sardinas(jugador&, const sf::Sprite&) { return sigue_abierta(); }
 
 }  // namespace animacion
