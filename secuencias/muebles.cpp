@@ -80,8 +80,10 @@ int columna_estante(int e, int frame) {
   return f == 0 ? 0 : 3 * estante_valido(e) + f;
 }
 
-sf::IntRect cuadro_estante(int e, int frame) {
-  return {ANCHO_GUARDA * columna_estante(e, frame), 0, ANCHO_GUARDA, ALTO_GUARDA};
+int fila_estante(bool disfrazado) { return disfrazado ? 0 : 1; }
+
+sf::IntRect cuadro_estante(int fila, int e, int frame) {
+  return {ANCHO_GUARDA * columna_estante(e, frame), ALTO_GUARDA * fila, ANCHO_GUARDA, ALTO_GUARDA};
 }
 
 sf::Vector2f mano_estante(int e, int frame) {
@@ -175,7 +177,7 @@ sf::Vector2f centro_local(const sf::Sprite& s) {
 class guardado_en_estante {
  public:
   guardado_en_estante(jugador& j, const sf::Sprite& objeto, int e, int capa_armario)
-      : j(j), e(e), pie(j.sprite->get_posicion()) {
+      : j(j), e(e), fila(fila_estante(j.disfrazado)), pie(j.sprite->get_posicion()) {
     // Turned about its centre so that it does not move on screen.
     sf::Sprite o = objeto;
     centro = o.getTransform().transformPoint(centro_local(o));
@@ -210,7 +212,7 @@ class guardado_en_estante {
     gesto.figura.setOrigin(PIE_GUARDA);
     gesto.figura.setPosition(destino);
     for (const alcance& f : TABLA_ESTANTE) {
-      gesto.figura.setTextureRect(cuadro_estante(e, f.frame));
+      gesto.figura.setTextureRect(cuadro_estante(fila, e, f.frame));
       gesto.objeto.setPosition(f.en_estante ? centro : destino + mano_estante(e, f.frame));
       if (!pasos::progreso(f.ms, [](float) {})) return false;
     }
@@ -219,6 +221,7 @@ class guardado_en_estante {
 
   jugador& j;
   const int e;
+  const int fila;
   const sf::Vector2f pie;
   sf::Vector2f centro, destino;
   gesto_armario gesto;

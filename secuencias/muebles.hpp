@@ -67,7 +67,9 @@ inline constexpr std::array<alcance, 7> TABLA_ESTANTE{
 int estante(unsigned long n);
 // The sheet's column for a reach frame at a shelf: 0 standing, else three per shelf.
 int columna_estante(int estante, int frame);
-sf::IntRect cuadro_estante(int estante, int frame);
+// The sheet's row: einstein disguised, or in his own clothes.
+int fila_estante(bool disfrazado);
+sf::IntRect cuadro_estante(int fila, int estante, int frame);
 // The hand's offset from the feet at a reach frame for a shelf (facing left).
 sf::Vector2f mano_estante(int estante, int frame);
 // Where einstein stands so that his deepest reach puts the item's centre at c.

@@ -113,7 +113,10 @@ TEST(Muebles, El_estante_elige_columna_mano_y_sitio_de_pie) {
     EXPECT_EQ(e, k.fila);
     for (int f = 0; f < 4; ++f) {
       EXPECT_EQ(columna_estante(e, f), k.columnas[f]) << "reach frame " << f;
-      EXPECT_EQ(cuadro_estante(e, f), sf::IntRect(53 * k.columnas[f], 0, 53, 74)) << "reach frame " << f;
+      for (const bool disfrazado : {true, false})
+        EXPECT_EQ(cuadro_estante(fila_estante(disfrazado), e, f),
+                  sf::IntRect(53 * k.columnas[f], disfrazado ? 0 : 74, 53, 74))
+            << "reach frame " << f << (disfrazado ? ", disguised" : ", in his stripes");
     }
     EXPECT_EQ(mano_estante(e, 3), k.mano_honda);
     EXPECT_EQ(mano_estante(e, 0), sf::Vector2f(-12, -26)) << "standing, the hand at the waist";
