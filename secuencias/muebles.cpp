@@ -103,13 +103,7 @@ sf::Vector2f posicion_lata(const bajada_lata& fila, sf::Vector2f pie, sf::Vector
   return fila.en_su_sitio ? sitio : pie + sf::Vector2f(float(fila.dx), float(fila.dy));
 }
 
-}  // namespace muebles
-
 namespace {
-
-using namespace muebles;
-
-sf::Vector2f redondea(sf::Vector2f v) { return {std::round(v.x), std::round(v.y)}; }
 
 // The copy of s that shows only its columns inside the band, standing where s stands.
 std::optional<sf::Sprite> recortada(const sf::Sprite& s, float izquierda, float derecha) {
@@ -122,51 +116,33 @@ std::optional<sf::Sprite> recortada(const sf::Sprite& s, float izquierda, float 
   return v;
 }
 
-// What shows of the contents through the gap of a swinging door.
-class estantes : public dibujable {
- public:
-  std::vector<sf::Sprite> copias;
-  float izquierda = 0.f, derecha = 0.f;
+}  // namespace
 
-  void dibuja() override {
-    for (const sf::Sprite& c : copias)
-      if (const auto v = recortada(c, izquierda, derecha)) WINDOW.draw(*v);
-  }
-  void run() override {}
-};
+void estantes::dibuja() {
+  for (const sf::Sprite& c : copias)
+    if (const auto v = recortada(c, izquierda, derecha)) WINDOW.draw(*v);
+}
 
-// einstein at the cupboard, and the item he carries in front of him.
-class gesto_armario : public dibujable {
- public:
-  sf::Sprite figura, objeto;
-  void dibuja() override {
-    WINDOW.draw(figura);
-    WINDOW.draw(objeto);
-  }
-  void run() override {}
-};
+void gesto_armario::dibuja() {
+  WINDOW.draw(figura);
+  WINDOW.draw(objeto);
+}
 
-// The lid in flight, over the coins once they can be seen.
-class tapa_bote : public dibujable {
- public:
-  std::vector<sf::Sprite> monedas;
-  bool con_monedas = false;
-  sf::Sprite tapa;
-  void dibuja() override {
-    if (con_monedas)
-      for (const sf::Sprite& m : monedas) WINDOW.draw(m);
-    WINDOW.draw(tapa);
-  }
-  void run() override {}
-};
+void tapa_bote::dibuja() {
+  if (con_monedas)
+    for (const sf::Sprite& m : monedas) WINDOW.draw(m);
+  WINDOW.draw(tapa);
+}
 
-// The can on its way from the hand to the plate.
-class lata_visible : public dibujable {
- public:
-  sf::Sprite lata;
-  void dibuja() override { WINDOW.draw(lata); }
-  void run() override {}
-};
+void lata_visible::dibuja() { WINDOW.draw(lata); }
+
+}  // namespace muebles
+
+namespace {
+
+using namespace muebles;
+
+sf::Vector2f redondea(sf::Vector2f v) { return {std::round(v.x), std::round(v.y)}; }
 
 sf::Vector2f centro_local(const sf::Sprite& s) {
   const sf::FloatRect l = s.getLocalBounds();
@@ -178,7 +154,7 @@ class guardado_en_estante {
  public:
   guardado_en_estante(jugador& j, const sf::Sprite& objeto, int e, int capa_armario)
       : j(j), e(e), fila(fila_estante(j.disfrazado)), pie(j.sprite->get_posicion()) {
-    // Turned about its centre so that it does not move on screen.
+    // Its origin at its centre, placed so that it does not move on screen.
     sf::Sprite o = objeto;
     centro = o.getTransform().transformPoint(centro_local(o));
     o.setOrigin(centro_local(o));

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
+#include "motor/escena.hpp"
 #include "motor/pasos.hpp"
 
 namespace animacion::muebles {
@@ -116,5 +119,42 @@ inline constexpr std::array<bajada_lata, 5> TABLA_LATA{
 inline const sf::Vector2f PIE_AGACHADO{24.f, 60.f};
 // Where the can stands at a row, with the feet at pie and its place at sitio.
 sf::Vector2f posicion_lata(const bajada_lata& fila, sf::Vector2f pie, sf::Vector2f sitio);
+
+// --- What the sequences draw while they play ----------------------------------------------------
+
+// What shows of the contents through the gap of a swinging door: each copy cut to the band.
+class estantes : public dibujable {
+ public:
+  std::vector<sf::Sprite> copias;
+  float izquierda = 0.f, derecha = 0.f;
+  void dibuja() override;
+  void run() override {}
+};
+
+// einstein at the cupboard, and the item he carries in front of him.
+class gesto_armario : public dibujable {
+ public:
+  sf::Sprite figura, objeto;
+  void dibuja() override;
+  void run() override {}
+};
+
+// The lid in flight, over the coins once they can be seen.
+class tapa_bote : public dibujable {
+ public:
+  std::vector<sf::Sprite> monedas;
+  bool con_monedas = false;
+  sf::Sprite tapa;
+  void dibuja() override;
+  void run() override {}
+};
+
+// The can on its way from the hand to the plate.
+class lata_visible : public dibujable {
+ public:
+  sf::Sprite lata;
+  void dibuja() override;
+  void run() override {}
+};
 
 }  // namespace animacion::muebles
