@@ -173,8 +173,8 @@ class GiroPuerta : public MueblesVentana {
     antes();
   }
   // A pass: the door's frame, and every column of each content shown exactly when it falls
-  // inside the frame's gap and that content is drawn at all.
-  void mira_el_hueco(bool abre) {
+  // inside the frame's gap and that content is drawn at all (the hidden one only when opening).
+  void mira_el_hueco(bool se_ve_la_oculta) {
     const int f = puerta.get_frame_actual();
     if (cuadros.empty() || cuadros.back() != f) cuadros.push_back(f);
     contenido_oculto = contenido_oculto && !a_la_vista.sprite.visible && !oculta.sprite.visible;
@@ -182,7 +182,7 @@ class GiroPuerta : public MueblesVentana {
     const sf::Vector2<int> h = HUECOS[std::size_t(f - PRIMER_CUADRO_GIRO)];
     const sf::Image img = captura();
     for (pieza_de_color* p : {&a_la_vista, &oculta}) {
-      const bool dibujada = se_ve_al_girar(abre, p == &a_la_vista);
+      const bool dibujada = p == &a_la_vista || se_ve_la_oculta;
       const sf::Color c = p == &a_la_vista ? MAGENTA : NARANJA;
       for (int x = 0; x < 8; ++x) {
         const float mundo = p->sprite.get_x() + float(x);
@@ -209,9 +209,10 @@ TEST_F(GiroPuerta, Abriendo_y_cerrando_pasa_por_sus_cuadros_y_solo_deja_ver_lo_q
     bool abre;
     unsigned antes;
     std::vector<int> cuadros;
+    bool se_ve_la_oculta;
   } casos[] = {
-      {"abre", true, CUADRO_CERRADO, {0, 2, 3, 4, 5}},
-      {"cierra", false, CUADRO_ABIERTO, {1, 5, 4, 3, 2}},
+      {"abre", true, CUADRO_CERRADO, {0, 2, 3, 4, 5}, true},
+      {"cierra", false, CUADRO_ABIERTO, {1, 5, 4, 3, 2}, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.sentido);
@@ -220,7 +221,7 @@ TEST_F(GiroPuerta, Abriendo_y_cerrando_pasa_por_sus_cuadros_y_solo_deja_ver_lo_q
     contenido_oculto = true;
     columnas_vistas = 0;
     sonidos.clear();
-    en_cada_pasada = [&] { mira_el_hueco(c.abre); };
+    en_cada_pasada = [&] { mira_el_hueco(c.se_ve_la_oculta); };
     std::vector<sprite_plus*> dentro{&a_la_vista.sprite, &oculta.sprite};
     DELTA_TIME = 0.5f;
 
