@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e_comun.hpp"
 #include "tests/partidas_de_prueba.hpp"
@@ -115,6 +117,62 @@ TEST_F(Muebles, Einstein_abre_el_armario_del_traje_y_se_lo_pone) {
   EXPECT_NE(texto.find("einstein_disfrazado: 1\n"), std::string::npos) << texto;
   EXPECT_NE(texto.find("contenedor_traje_cerrado 0\n"), std::string::npos) << texto;
   EXPECT_NE(texto.find("einstein\n209 944\n10\n"), std::string::npos) << "before the cabinet:\n" << texto;
+}
+
+// The fridge's picture in the kitchen, which the camera shows whole: picture pixels are world pixels.
+const sf::IntRect NEVERA(221, 55, 48, 77);
+constexpr int CUADROS_NEVERA = 6;  // shut, open, and the door at four angles
+
+// Which of the fridge's frames the screenshot shows, by the share of the frame's opaque pixels
+// it matches (what shows through the gap is not in the frame, so no frame matches all).
+int cuadro_de_la_nevera(const sf::Image& img, const sf::Image& hoja) {
+  int mejor = -1;
+  float mejor_parte = .8f;  // below this it is no frame of the fridge at all
+  for (int f = 0; f < CUADROS_NEVERA; ++f) {
+    int opacos = 0, iguales_ = 0;
+    for (int y = 0; y < NEVERA.height; ++y)
+      for (int x = 0; x < NEVERA.width; ++x) {
+        const sf::Color c = hoja.getPixel(unsigned(f * NEVERA.width + x), unsigned(y));
+        if (c.a < 255) continue;
+        ++opacos;
+        iguales_ += distancia(c, en(img, NEVERA.left + x, NEVERA.top + y)) < 30;
+      }
+    const float parte = opacos > 0 ? float(iguales_) / float(opacos) : 0.f;
+    if (parte > mejor_parte) {
+      mejor = f;
+      mejor_parte = parte;
+    }
+  }
+  return mejor;
+}
+
+TEST_F(Muebles, Einstein_abre_la_nevera_y_su_puerta_gira_a_la_vista) {
+  sf::Image hoja;
+  ASSERT_TRUE(hoja.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/nevera.png"));
+  ASSERT_EQ(hoja.getSize(), sf::Vector2u(CUADROS_NEVERA * NEVERA.width, NEVERA.height));
+  // Beside the fridge, where a click on it leaves him: the door swings at once.
+  const sf::Image cerrada = continua(einstein_en("205 140", "1", false));
+  ASSERT_EQ(cuadro_de_la_nevera(cerrada, hoja), 0) << "the fridge starts shut";
+  clic({245, 90});
+  juego->mueve_raton(ventana, 5 * ESCALA, 5 * ESCALA);
+  // Screenshots as fast as they come until the door rests open; one kept for each angle seen.
+  std::vector<int> angulos;
+  sf::Image abierta;
+  for (int i = 0; i < INTENTOS * 20; ++i) {
+    abierta = juego->captura(ventana);
+    const int f = cuadro_de_la_nevera(abierta, hoja);
+    if (f == 1) break;
+    if (f >= 2 && (angulos.empty() || angulos.back() != f)) {
+      angulos.push_back(f);
+      abierta.saveToFile((carpeta / ("nevera_girando_cuadro_" + std::to_string(f) + ".png")).string());
+    }
+  }
+  abierta.saveToFile((carpeta / "nevera_abierta.png").string());
+  ASSERT_EQ(cuadro_de_la_nevera(abierta, hoja), 1) << "the fridge should stand open";
+  EXPECT_GE(angulos.size(), 2u) << "two angles of the door between shut and open";
+  EXPECT_TRUE(std::is_sorted(angulos.begin(), angulos.end())) << "the door only opens further";
+  const std::string texto = sale_guardando(espera_quieto("quieta", [](const sf::Image&) { return true; }));
+  EXPECT_NE(texto.find("nevera_abierta\n1\n"), std::string::npos) << texto;
 }
 
 }  // namespace
