@@ -19,34 +19,12 @@
 #include "secuencias/animacion.hpp"
 #include "secuencias/entregas.hpp"
 #include "secuencias/muebles.hpp"
+#include "secuencias_comun.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
 
 using namespace animacion::muebles;
-
-// What a sprite shows and where, to compare before and after a sequence.
-struct foto {
-  const sf::Texture* textura;
-  sf::IntRect rectangulo;
-  sf::Vector2f origen, posicion, escala;
-
-  explicit foto(const sf::Sprite& s)
-      : textura(s.getTexture()), rectangulo(s.getTextureRect()), origen(s.getOrigin()), posicion(s.getPosition()),
-        escala(s.getScale()) {}
-  bool operator==(const foto&) const = default;
-};
-
-// Drawn last on every pass of the scene, so it sees each frame as it is shown.
-struct testigo : dibujable {
-  std::function<void()> al_dibujar;
-  int veces = 0;
-  void dibuja() override {
-    ++veces;
-    if (al_dibujar) al_dibujar();
-  }
-  void run() override {}
-};
 
 // A picture of one colour, as a content of the furniture.
 struct pieza_de_color {
@@ -117,11 +95,6 @@ class MueblesVentana : public con_sonidos {
     return false;
   }
   void antes() { en_escena = escena_ahora(); }
-  std::set<dibujable*> escena_ahora() const {
-    std::set<dibujable*> s;
-    for (const auto& [capa, d] : ESCENA.capas) s.insert(d);
-    return s;
-  }
   // The sequence's own drawable of that kind, and its layer; null while there is none.
   template <class T>
   T* propio(int* capa = nullptr) const {

@@ -17,34 +17,13 @@
 #include "mundo/jugadores.hpp"
 #include "secuencias/animacion.hpp"
 #include "secuencias/recogida.hpp"
+#include "secuencias_comun.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
 
 using animacion::recogida::MANO_DE_PIE;
 
-// What a sprite shows and where, to compare before and after a sequence.
-struct foto {
-  const sf::Texture* textura;
-  sf::IntRect rectangulo;
-  sf::Vector2f origen, posicion, escala;
-
-  explicit foto(const sf::Sprite& s)
-      : textura(s.getTexture()), rectangulo(s.getTextureRect()), origen(s.getOrigin()), posicion(s.getPosition()),
-        escala(s.getScale()) {}
-  bool operator==(const foto&) const = default;
-};
-
-// Drawn on every pass of the scene, so it sees each frame as it is shown.
-struct testigo : dibujable {
-  std::function<void()> al_dibujar;
-  int veces = 0;
-  void dibuja() override {
-    ++veces;
-    if (al_dibujar) al_dibujar();
-  }
-  void run() override {}
-};
 
 class Recogida : public con_texturas {
  protected:
@@ -102,11 +81,6 @@ class Recogida : public con_texturas {
       if (!en_escena.contains(d))
         if (auto* s = dynamic_cast<sprite_plus*>(d)) v.push_back(s);
     return v;
-  }
-  std::set<dibujable*> escena_ahora() const {
-    std::set<dibujable*> s;
-    for (const auto& [capa, d] : ESCENA.capas) s.insert(d);
-    return s;
   }
 
   void observa() {
