@@ -142,6 +142,13 @@ namespace {
 
 using namespace muebles;
 
+// An exit already pending: nothing is shown or heard, and the main loop's clock starts afresh.
+bool salida_pendiente() {
+  if (sigue_abierta()) return false;
+  const pasos::fin_secuencia fin;
+  return true;
+}
+
 sf::Vector2f redondea(sf::Vector2f v) { return {std::round(v.x), std::round(v.y)}; }
 
 sf::Vector2f centro_local(const sf::Sprite& s) {
@@ -208,7 +215,7 @@ class guardado_en_estante {
 
 bool giro_puerta_mueble(sprite_plus& puerta, int capa, std::span<sprite_plus* const> contenido,
                         const std::array<sf::Vector2<int>, 4>& aperturas, bool abre) {
-  if (!sigue_abierta()) return false;
+  if (salida_pendiente()) return false;
   estantes hueco;
   pasos::fin_secuencia fin;
   fin.al_salir([&puerta, abre] { puerta.set_frame_inicial(cuadro_de_reposo(abre)); });
@@ -231,13 +238,13 @@ bool giro_puerta_mueble(sprite_plus& puerta, int capa, std::span<sprite_plus* co
 
 bool guardo_en_armario(jugador& j, sf::Sprite articulo, unsigned long estante, int capa) {
   if (j.sprite == nullptr) return true;
-  if (!sigue_abierta()) return false;
+  if (salida_pendiente()) return false;
   return guardado_en_estante(j, articulo, muebles::estante(estante), capa).juega();
 }
 
 bool quito_tapa_bote(articulo& bote) {
   if (bote.sprite == nullptr) return true;
-  if (!sigue_abierta()) return false;
+  if (salida_pendiente()) return false;
   sf::Sprite& jarra = bote.sprite->sprite;
   const sf::Vector2f p = jarra.getPosition();
   const sf::IntRect r = jarra.getTextureRect();
@@ -267,7 +274,7 @@ bool quito_tapa_bote(articulo& bote) {
 
 bool dejo_sardinas(jugador& j, const sf::Sprite& lata) {
   if (j.sprite == nullptr) return true;
-  if (!sigue_abierta()) return false;
+  if (salida_pendiente()) return false;
   const int fila = recogida::fila_personaje(j.id, j.disfrazado);
   sf::Sprite& figura = j.sprite->sprite;
   const sf::Vector2f pie = figura.getPosition(), sitio = lata.getPosition();

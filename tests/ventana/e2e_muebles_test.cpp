@@ -39,9 +39,21 @@ class Muebles : public con_partida {
     clic(p);
     // The pointer out of the way, so that no label hangs over what is looked at.
     juego->mueve_raton(ventana, 5 * ESCALA, 5 * ESCALA);
-    const sf::Image img = espera_quieto(nombre, hecho);
+    const sf::Image img = espera_en_reposo(nombre, hecho);
     EXPECT_TRUE(hecho(img)) << nombre;
     return img;
+  }
+  // Screenshots until the condition holds on several in a row that are all the same: longer
+  // than any pose of a sequence lasts, so a door or a gesture has come to its end.
+  sf::Image espera_en_reposo(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
+    constexpr int IGUALES = 10;
+    std::optional<sf::Image> antes;
+    int seguidas = 0;
+    return espera(nombre, [&](const sf::Image& img) {
+      seguidas = antes && iguales(*antes, img) && hecho(img) ? seguidas + 1 : 0;
+      antes = img;
+      return seguidas >= IGUALES;
+    });
   }
   // einstein, in his stripes, standing with his middle at picture x (searched near there only).
   static std::function<bool(const sf::Image&)> einstein_en_x(float x) {
@@ -87,7 +99,7 @@ TEST_F(Muebles, Einstein_abre_el_armario_del_comedor_y_guarda_la_llave) {
   const sf::Image abierto = clic_y_espera("armario_abierto", {233, 130}, einstein_en_x(915.f - 640.f));
   // The cupboard now at picture x 187.
   arrastra_la_llave_hasta({223, 100});
-  const sf::Image guardada = espera_quieto("llave_guardada", [&](const sf::Image& img) {
+  const sf::Image guardada = espera_en_reposo("llave_guardada", [&](const sf::Image& img) {
     return !iguales(img, abierto) && oro_en(img, {4, 180, 16, 16}).empty();
   });
   const std::string texto = sale_guardando(guardada);

@@ -239,6 +239,7 @@ TEST_F(GiroPuerta, Cortado_a_mitad_deja_la_puerta_en_reposo_y_lo_de_dentro_como_
 
 TEST_F(GiroPuerta, Con_la_salida_pendiente_no_se_mueve_ni_suena) {
   SALIDA_SOLICITADA = true;
+  DELTA_TIME = 0.5f;
   std::vector<sprite_plus*> dentro{&a_la_vista.sprite};
   EXPECT_FALSE(animacion::giro_puerta_mueble(puerta, CAPA, dentro, HUECOS, true));
   EXPECT_EQ(mira_pasada.veces, 0);
