@@ -62,6 +62,7 @@ class MueblesVentana : public con_sonidos {
     LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
     INICIALIZA_CAMINO();
     vistas::creo();
+    articulos::creo();  // before the characters: the cat keeps the can
     jugadores::creo();
     mira(id_vista::cocina, {160, 100});
     pasadas = 0;
@@ -333,7 +334,6 @@ class Bote : public MueblesVentana {
  protected:
   void SetUp() override {
     MueblesVentana::SetUp();
-    articulos::creo();
     antes();
   }
 };
@@ -424,7 +424,6 @@ TEST_F(Sardinas, Se_agacha_deja_la_lata_en_su_sitio_y_se_levanta) {
 // --- Cut in the middle, every sequence ----------------------------------------------------------
 
 TEST_F(MueblesVentana, Cada_secuencia_cortada_a_mitad_lo_devuelve_todo) {
-  articulos::creo();
   jugador& einstein = controla(id_jugador::einstein, id_vista::comedor, {915, 956});
   jugador& melonia = *jugadores::map_jugadores.at(id_jugador::melonia);
   articulo& bote = *articulos::map_articulos.at(id_articulo::bote_cumpleanos);
