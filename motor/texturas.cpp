@@ -399,7 +399,7 @@ std::span<const fila> filas() {
            "No se pudo cargar la animación del soldado recibiendo el DVD"},
     entera{"einstein_cambia_disfraz", &einstein_cambia_disfraz, {220, 54},
            "No se pudo cargar la animación del cambio de disfraz"},
-    recortada{"einstein_guarda_armario", &einstein_guarda_armario, {13, 1}, {53, 74}, {11, 5, 38, 67}},
+    recortada{"einstein_guarda_armario", &einstein_guarda_armario, {13, 2}, {53, 74}, {11, 5, 38, 67}},
     transpuesta{"personajes_entrega_objeto", &personajes_entrega_objeto, {2, 5}, {49, 54}, {7, 0, 37, 54}},
     entera{"verja_intercambio_entrega", &verja_intercambio_entrega, {19, 27},
            "No se pudo cargar el recorte de la verja de intercambio"},

@@ -29,13 +29,4 @@ void muestra_informe_mision() {}
 bool aviso_embarque() { return sigue_abierta(); }
 void final() {}
 
-bool giro_puerta_mueble(sprite_plus&, int, std::span<sprite_plus* const>, const std::array<sf::Vector2<int>, 4>&,
-                        bool abre) {
-  if (!sigue_abierta()) return false;
-  audio::reproduzco_puerta(abre);
-  return sigue_abierta();
-}
-bool guardo_en_armario(jugador&, sf::Sprite, unsigned long, int) { return sigue_abierta(); }
-bool quito_tapa_bote(articulo&) { return sigue_abierta(); }
-
 }  // namespace animacion

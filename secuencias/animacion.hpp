@@ -56,10 +56,11 @@ bool saco_cordon(jugador& j, const articulo& zapatilla);
 // A furniture door swinging open or shut over its contents.
 bool giro_puerta_mueble(sprite_plus& puerta, int capa, std::span<sprite_plus* const> contenido,
                         const std::array<sf::Vector2<int>, 4>& aperturas,
-                        bool abre);  // stand-in: no swing, only the door's sound
+                        bool abre);
 // The item's picture, already where it will stand on the cupboard's shelf, put there by hand.
-bool guardo_en_armario(jugador& j, sf::Sprite articulo, unsigned long estante, int capa);  // stand-in: no gesture
-bool quito_tapa_bote(articulo& bote);  // stand-in: no lid flies
+bool guardo_en_armario(jugador& j, sf::Sprite articulo, unsigned long estante, int capa);
+// The lid flies off the birthday jar and lands beside it, uncovering the coins.
+bool quito_tapa_bote(articulo& bote);
 // einstein pulls the handle of a closed stairwell door; false when cut short.
 bool tirador_escaleras(jugador& j, const sprite_plus& tirador);
 // The cactus pricks the character who touched it, who then steps back from it.

@@ -21,6 +21,6 @@ bool soldado_recibe_objeto(jugador& vigilante, id_articulo id);
 bool vigilante_se_vuelve(jugador& vigilante, bool a_la_derecha);
 // The prisoner crouches and puts the open can down on the pressure plate for the cat; false
 // when it was cut short.
-bool dejo_sardinas(jugador& j, const sf::Sprite& lata);  // stand-in: no crouch
+bool dejo_sardinas(jugador& j, const sf::Sprite& lata);
 
 }  // namespace animacion

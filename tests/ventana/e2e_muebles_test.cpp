@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e_comun.hpp"
 #include "tests/partidas_de_prueba.hpp"
@@ -37,9 +39,21 @@ class Muebles : public con_partida {
     clic(p);
     // The pointer out of the way, so that no label hangs over what is looked at.
     juego->mueve_raton(ventana, 5 * ESCALA, 5 * ESCALA);
-    const sf::Image img = espera_quieto(nombre, hecho);
+    const sf::Image img = espera_en_reposo(nombre, hecho);
     EXPECT_TRUE(hecho(img)) << nombre;
     return img;
+  }
+  // Screenshots until the condition holds on several in a row that are all the same: longer
+  // than any pose of a sequence lasts, so a door or a gesture has come to its end.
+  sf::Image espera_en_reposo(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
+    constexpr int IGUALES = 10;
+    std::optional<sf::Image> antes;
+    int seguidas = 0;
+    return espera(nombre, [&](const sf::Image& img) {
+      seguidas = antes && iguales(*antes, img) && hecho(img) ? seguidas + 1 : 0;
+      antes = img;
+      return seguidas >= IGUALES;
+    });
   }
   // einstein, in his stripes, standing with his middle at picture x (searched near there only).
   static std::function<bool(const sf::Image&)> einstein_en_x(float x) {
@@ -76,7 +90,7 @@ TEST_F(Muebles, Einstein_abre_el_armario_del_comedor_y_guarda_la_llave) {
   const sf::Image abierto = clic_y_espera("armario_abierto", {233, 130}, einstein_en_x(915.f - 640.f));
   // The cupboard now at picture x 187.
   arrastra_la_llave_hasta({223, 100});
-  const sf::Image guardada = espera_quieto("llave_guardada", [&](const sf::Image& img) {
+  const sf::Image guardada = espera_en_reposo("llave_guardada", [&](const sf::Image& img) {
     return !iguales(img, abierto) && oro_en(img, {4, 180, 16, 16}).empty();
   });
   const std::string texto = sale_guardando(guardada);
@@ -106,6 +120,62 @@ TEST_F(Muebles, Einstein_abre_el_armario_del_traje_y_se_lo_pone) {
   EXPECT_NE(texto.find("einstein_disfrazado: 1\n"), std::string::npos) << texto;
   EXPECT_NE(texto.find("contenedor_traje_cerrado 0\n"), std::string::npos) << texto;
   EXPECT_NE(texto.find("einstein\n209 944\n10\n"), std::string::npos) << "before the cabinet:\n" << texto;
+}
+
+// The fridge's picture in the kitchen, which the camera shows whole: picture pixels are world pixels.
+const sf::IntRect NEVERA(221, 55, 48, 77);
+constexpr int CUADROS_NEVERA = 6;  // shut, open, and the door at four angles
+
+// Which of the fridge's frames the screenshot shows, by the share of the frame's opaque pixels
+// it matches (what shows through the gap is not in the frame, so no frame matches all).
+int cuadro_de_la_nevera(const sf::Image& img, const sf::Image& hoja) {
+  int mejor = -1;
+  float mejor_parte = .8f;  // below this it is no frame of the fridge at all
+  for (int f = 0; f < CUADROS_NEVERA; ++f) {
+    int opacos = 0, iguales_ = 0;
+    for (int y = 0; y < NEVERA.height; ++y)
+      for (int x = 0; x < NEVERA.width; ++x) {
+        const sf::Color c = hoja.getPixel(unsigned(f * NEVERA.width + x), unsigned(y));
+        if (c.a < 255) continue;
+        ++opacos;
+        iguales_ += distancia(c, en(img, NEVERA.left + x, NEVERA.top + y)) < 30;
+      }
+    const float parte = opacos > 0 ? float(iguales_) / float(opacos) : 0.f;
+    if (parte > mejor_parte) {
+      mejor = f;
+      mejor_parte = parte;
+    }
+  }
+  return mejor;
+}
+
+TEST_F(Muebles, Einstein_abre_la_nevera_y_su_puerta_gira_a_la_vista) {
+  sf::Image hoja;
+  ASSERT_TRUE(hoja.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/nevera.png"));
+  ASSERT_EQ(hoja.getSize(), sf::Vector2u(CUADROS_NEVERA * NEVERA.width, NEVERA.height));
+  // Beside the fridge, where a click on it leaves him: the door swings at once.
+  const sf::Image cerrada = continua(einstein_en("205 140", "1", false));
+  ASSERT_EQ(cuadro_de_la_nevera(cerrada, hoja), 0) << "the fridge starts shut";
+  clic({245, 90});
+  juego->mueve_raton(ventana, 5 * ESCALA, 5 * ESCALA);
+  // Screenshots as fast as they come until the door rests open; one kept for each angle seen.
+  std::vector<int> angulos;
+  sf::Image abierta;
+  for (int i = 0; i < INTENTOS * 20; ++i) {
+    abierta = juego->captura(ventana);
+    const int f = cuadro_de_la_nevera(abierta, hoja);
+    if (f == 1) break;
+    if (f >= 2 && (angulos.empty() || angulos.back() != f)) {
+      angulos.push_back(f);
+      abierta.saveToFile((carpeta / ("nevera_girando_cuadro_" + std::to_string(f) + ".png")).string());
+    }
+  }
+  abierta.saveToFile((carpeta / "nevera_abierta.png").string());
+  ASSERT_EQ(cuadro_de_la_nevera(abierta, hoja), 1) << "the fridge should stand open";
+  EXPECT_GE(angulos.size(), 2u) << "two angles of the door between shut and open";
+  EXPECT_TRUE(std::is_sorted(angulos.begin(), angulos.end())) << "the door only opens further";
+  const std::string texto = sale_guardando(espera_quieto("quieta", [](const sf::Image&) { return true; }));
+  EXPECT_NE(texto.find("nevera_abierta\n1\n"), std::string::npos) << texto;
 }
 
 }  // namespace

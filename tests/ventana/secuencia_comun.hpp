@@ -46,6 +46,13 @@ struct testigo : dibujable {
   void run() override {}
 };
 
+// Everything the scene holds now.
+inline std::set<dibujable*> escena_ahora() {
+  std::set<dibujable*> s;
+  for (const auto& [capa, d] : ESCENA.capas) s.insert(d);
+  return s;
+}
+
 // A suite over the pictures, with the world's background behind the scene.
 class con_fondo : public con_texturas {
  protected:
@@ -86,11 +93,6 @@ class con_secuencia : public con_fondo {
     SetUp();
   }
 
-  std::set<dibujable*> escena_ahora() const {
-    std::set<dibujable*> s;
-    for (const auto& [capa, d] : ESCENA.capas) s.insert(d);
-    return s;
-  }
   // The frame as it was last shown, saved among the build's artefacts.
   static void retrata(const std::string& nombre) {
     sf::Texture t;

@@ -28,7 +28,7 @@ std::vector<recurso> recursos_acciones() {
       hoja_rejilla("soldado_bebe_agua", {5, 1, {39, 54}, {}}, soldado_bebe),
       hoja_rejilla("soldado_recibe_dvd", {3, 1, {39, 54}, {}}, soldado_recibe),
       hoja_rejilla("einstein_cambia_disfraz", {4, 1, {55, 54}, {}}, cambia_disfraz),
-      hoja_recortada("einstein_guarda_armario", {13, 1, {53, 74}, caja::de(11, 5, 38, 67)}, guarda_armario),
+      hoja_recortada("einstein_guarda_armario", {13, 2, {53, 74}, caja::de(11, 5, 38, 67)}, guarda_armario),
       hoja_transpuesta("personajes_entrega_objeto", {2, 5, {49, 54}, caja::de(7, 0, 37, 54)}, entrega_objeto),
       hoja_rejilla("verja_intercambio_entrega", {1, 1, {19, 27}, {}}, verja_intercambio),
       hoja_recortada("einstein_tirador_escaleras", {5, 2, {41, 54}, caja::de(8, 0, 28, 54)}, tirador),

@@ -163,8 +163,10 @@ void dejan_sardinas(lienzo& l, int columna, int fila) {
   figura(l, PIE, FILAS[row], p, m);
 }
 
-// The disguised einstein at the cupboard: standing, then three reaching frames per shelf.
-void guarda_armario(lienzo& l, int columna, int) {
+// einstein at the cupboard, disguised (row 0) or in his stripes (row 1): standing, then three
+// reaching frames per shelf.
+void guarda_armario(lienzo& l, int columna, int fila) {
+  const personaje quien = fila == 0 ? DISFRAZADO : personaje::einstein;
   constexpr punto PIE{39, 72};
   static constexpr std::array<int, 4> MANO_X{-12, -18, -23, -27};
   static constexpr int MANO_Y[4][4] = {{-26, -41, -54, -65}, {-26, -35, -43, -50}, {-26, -31, -34, -37},
@@ -174,10 +176,10 @@ void guarda_armario(lienzo& l, int columna, int) {
   const punto m = desde(PIE, MANO_X[static_cast<std::size_t>(f)], MANO_Y[estante][f]);
   const int alto = -MANO_Y[estante][f];
   postura p = alcanzando(lado::izquierda, {f * 2, f + (estante == 3 ? f : 0), 0, alto > 50 ? (alto - 50) / 4 : 0});
-  const punto pie = llega_a(p, PIE, DISFRAZADO, m);
+  const punto pie = llega_a(p, PIE, quien, m);
   con_la_otra_mano(p);
   if (alto > 55) p.cara.alza = 1;
-  figura(l, pie, DISFRAZADO, p, m);
+  figura(l, pie, quien, p, m);
 }
 
 // ---- giving ----
