@@ -20,11 +20,6 @@ bool cambio_disfraz(jugador& einstein, sprite_plus&) {
   return pasos::sigue();
 }
 
-bool pago_agua(jugador&, const articulo&) { return pasos::sigue(); }
-void cae_botella_del_dispensador(articulo&) {}
-bool uso_aparato(jugador&, id_articulo) { return pasos::sigue(); }
-bool uso_herramienta_en_acceso(jugador&, const puerta&) { return pasos::sigue(); }
-
 bool cavo_tierra(jugador& j, articulo&, bool) { return j.id != id_jugador::einstein && pasos::sigue(); }
 bool reparo_tuberia(jugador&, articulo&, const articulo&, float) { return pasos::sigue(); }
 
