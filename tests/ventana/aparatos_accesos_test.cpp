@@ -22,44 +22,13 @@
 #include "secuencias/animacion.hpp"
 #include "secuencias/hoja_accion.hpp"
 #include "secuencias/recogida.hpp"
+#include "foto_sprite.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
 
 using namespace animacion::aparatos;
 using animacion::celda;
-
-// What a sprite shows and where.
-struct foto {
-  const sf::Texture* textura;
-  sf::IntRect rectangulo;
-  sf::Vector2f origen, posicion, escala;
-
-  explicit foto(const sf::Sprite& s)
-      : textura(s.getTexture()), rectangulo(s.getTextureRect()), origen(s.getOrigin()), posicion(s.getPosition()),
-        escala(s.getScale()) {}
-  bool operator==(const foto&) const = default;
-};
-
-void PrintTo(const foto& f, std::ostream* os) {
-  *os << "rect ";
-  sf::PrintTo(f.rectangulo, os);
-  *os << " origin ";
-  sf::PrintTo(f.origen, os);
-  *os << " at ";
-  sf::PrintTo(f.posicion, os);
-  *os << " scale ";
-  sf::PrintTo(f.escala, os);
-}
-
-// Drawn on every pass of the scene, so it sees each frame as it is shown.
-struct testigo : dibujable {
-  std::function<void()> al_dibujar;
-  void dibuja() override {
-    if (al_dibujar) al_dibujar();
-  }
-  void run() override {}
-};
 
 class AparatosAccesos : public con_sonidos {
  protected:

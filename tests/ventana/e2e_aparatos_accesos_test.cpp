@@ -62,6 +62,17 @@ encaje mejor(const sf::Image& img, const sf::Image& hoja, sf::Vector2i tam, int 
   return e;
 }
 
+// The start with einstein in the guard's uniform (the cabinet left open) standing at pie in
+// view vista, the one item in his first slot.
+constexpr const char* id_llave_inglesa = "18";
+constexpr const char* id_moneda = "52";
+std::string einstein_disfrazado_en(const std::string& pie, const std::string& vista, const std::string& objeto) {
+  std::string t = cambia(cambia(PARTIDA_INICIAL, "einstein", 1, pie), "einstein", 2, vista);
+  t = cambia(t, "einstein_disfrazado:", 0, "einstein_disfrazado: 1");
+  t = cambia(t, "contenedor_traje_cerrado", 0, "contenedor_traje_cerrado 0");
+  return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {objeto});
+}
+
 class AparatosAccesosE2E : public con_partida {
  protected:
   void mueve(sf::Vector2i p) { juego->mueve_raton(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1); }
@@ -128,20 +139,13 @@ const sf::Vector2i RUEDA_EN_EL_CUADRO{38, 7};  // where the wrench grips the whe
 const sf::Vector2i CUBO_EN_LA_LLAVE{5, 5};     // the wheel's hub in the valve's frames
 constexpr int CUADROS_LLAVE = 4;
 
-std::string einstein_ante_la_llave() {
-  std::string t = cambia(cambia(PARTIDA_INICIAL, "einstein", 1, "1165 1138"), "einstein", 2, "24");
-  t = cambia(t, "einstein_disfrazado:", 0, "einstein_disfrazado: 1");
-  t = cambia(t, "contenedor_traje_cerrado", 0, "contenedor_traje_cerrado 0");
-  return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {"18"});
-}
-
 TEST_F(AparatosAccesosE2E, Einstein_gira_la_llave_de_paso_con_la_llave_inglesa_y_los_brazos_siguen_la_rueda) {
   const sf::Image llave = del_paquete("llave_tuberia");
   const sf::Image brazos = del_paquete("einstein_gira_llave");
   const auto rueda = [&](const sf::Image& img) {
     return mejor(img, llave, TAM_LLAVE, CUADROS_LLAVE, LLAVE_EN_IMAGEN, 0);
   };
-  const sf::Image cargada = continua(einstein_ante_la_llave(), [&](const sf::Image& img) {
+  const sf::Image cargada = continua(einstein_disfrazado_en("1165 1138", "24", id_llave_inglesa), [&](const sf::Image& img) {
     const encaje r = rueda(img);
     return r.cuadro == 0 && r.parecido > .9f;
   });
@@ -201,16 +205,9 @@ constexpr float PARTES_PAGO[CUADROS_PAGO] = {0.f, .38f, 1.f, 1.f, .46f};
 // The bottle at rest in the tray, its top at world y 517, below the dispenser's mouth at 516.
 constexpr int BOCA_Y = 516 - 400, BOTELLA_X0 = 316 - 214, BOTELLA_X1 = BOTELLA_X0 + 8;
 
-std::string einstein_ante_la_maquina() {
-  std::string t = cambia(cambia(PARTIDA_INICIAL, "einstein", 1, "374 545"), "einstein", 2, "7");
-  t = cambia(t, "einstein_disfrazado:", 0, "einstein_disfrazado: 1");
-  t = cambia(t, "contenedor_traje_cerrado", 0, "contenedor_traje_cerrado 0");
-  return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {"52"});
-}
-
 TEST_F(AparatosAccesosE2E, Einstein_paga_el_agua_con_una_moneda_y_la_botella_cae_en_la_bandeja) {
   const sf::Image pago = del_paquete("einstein_paga_agua");
-  const sf::Image cargada = continua(einstein_ante_la_maquina(), [](const sf::Image&) { return true; });
+  const sf::Image cargada = continua(einstein_disfrazado_en("374 545", "7", id_moneda), [](const sf::Image&) { return true; });
   ASSERT_NE(ventana, 0u);
 
   arrastra_del_primer_hueco_hasta({100, 90});

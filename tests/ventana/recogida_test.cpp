@@ -17,34 +17,12 @@
 #include "mundo/jugadores.hpp"
 #include "secuencias/animacion.hpp"
 #include "secuencias/recogida.hpp"
+#include "foto_sprite.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
 
 using animacion::recogida::MANO_DE_PIE;
-
-// What a sprite shows and where, to compare before and after a sequence.
-struct foto {
-  const sf::Texture* textura;
-  sf::IntRect rectangulo;
-  sf::Vector2f origen, posicion, escala;
-
-  explicit foto(const sf::Sprite& s)
-      : textura(s.getTexture()), rectangulo(s.getTextureRect()), origen(s.getOrigin()), posicion(s.getPosition()),
-        escala(s.getScale()) {}
-  bool operator==(const foto&) const = default;
-};
-
-// Drawn on every pass of the scene, so it sees each frame as it is shown.
-struct testigo : dibujable {
-  std::function<void()> al_dibujar;
-  int veces = 0;
-  void dibuja() override {
-    ++veces;
-    if (al_dibujar) al_dibujar();
-  }
-  void run() override {}
-};
 
 class Recogida : public con_texturas {
  protected:
