@@ -22,7 +22,7 @@
 #include "secuencias/animacion.hpp"
 #include "secuencias/hoja_accion.hpp"
 #include "secuencias/recogida.hpp"
-#include "foto_sprite.hpp"
+#include "secuencia_comun.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -33,11 +33,7 @@ using animacion::celda;
 class AparatosAccesos : public con_sonidos {
  protected:
   void SetUp() override {
-    prepara_ventana();
-    LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
-    INICIALIZA_CAMINO();
-    vistas::creo();
-    jugadores::creo();
+    prepara_secuencia();
     vistas_.clear();
     cierra_si = nullptr;
     cerrado = false;

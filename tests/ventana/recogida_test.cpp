@@ -17,7 +17,7 @@
 #include "mundo/jugadores.hpp"
 #include "secuencias/animacion.hpp"
 #include "secuencias/recogida.hpp"
-#include "foto_sprite.hpp"
+#include "secuencia_comun.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -35,11 +35,7 @@ class Recogida : public con_texturas {
     con_texturas::TearDownTestSuite();
   }
   void SetUp() override {
-    prepara_ventana();
-    LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
-    INICIALIZA_CAMINO();
-    vistas::creo();
-    jugadores::creo();
+    prepara_secuencia();
     visto = {};
     cierra_si = nullptr;
     retrato.clear();

@@ -1,5 +1,5 @@
-// What the window tests of sequences share: a sprite's picture and place, to compare before and
-// after, and a drawable that sees every pass of the scene.
+// What the window tests of sequences share: the world they play in, a sprite's picture and
+// place to compare before and after, and a drawable that sees every pass of the scene.
 #pragma once
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -8,7 +8,19 @@
 #include <ostream>
 
 #include "motor/escena.hpp"
+#include "mundo/jugadores.hpp"
 #include "tests/impresion.hpp"
+#include "ventana_comun.hpp"
+
+// The open window, the views and the characters as built, a close left pending (with unsaved
+// progress the window stays open).
+inline void prepara_secuencia() {
+  prepara_ventana();
+  LOGROS_SIN_GUARDAR = true;
+  INICIALIZA_CAMINO();
+  vistas::creo();
+  jugadores::creo();
+}
 
 // What a sprite shows and where.
 struct foto {
