@@ -14,9 +14,5 @@ bool hago_nudo(id_articulo) { return pasos::sigue(); }
 bool preparo_queso() { return pasos::sigue(); }
 void examino_biberon() {}
 
-bool pago_agua(jugador&, const articulo&) { return pasos::sigue(); }
-void cae_botella_del_dispensador(articulo&) {}
-bool uso_aparato(jugador&, id_articulo) { return pasos::sigue(); }
-bool uso_herramienta_en_acceso(jugador&, const puerta&) { return pasos::sigue(); }
 
 }  // namespace animacion

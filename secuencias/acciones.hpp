@@ -24,11 +24,14 @@ void examino_biberon();                    // stand-in: shows nothing
 bool cambio_disfraz(jugador& einstein, sprite_plus& traje);
 
 // Fixtures worked with an item.
-bool pago_agua(jugador& j, const articulo& maquina);  // stand-in: completes at once
-void cae_botella_del_dispensador(articulo& agua);     // stand-in: the bottle is there at once
-bool uso_aparato(jugador& j, id_articulo aparato);    // stand-in: completes at once
+// The coin paid into the water machine, and the bottle dropping into its tray.
+bool pago_agua(jugador& j, const articulo& maquina);
+void cae_botella_del_dispensador(articulo& agua);
+// The remote pressed at the television, or a coin fed to the arcade; only einstein disguised
+// is drawn at it, anyone else is done at once.
+bool uso_aparato(jugador& j, id_articulo aparato);
 // The key turned in the front door's lock, or a grating unscrewed.
-bool uso_herramienta_en_acceso(jugador& j, const puerta& p);  // stand-in: completes at once
+bool uso_herramienta_en_acceso(jugador& j, const puerta& p);
 
 // Digging the earth heap away, from its left or right; never einstein.
 bool cavo_tierra(jugador& j, articulo& tierra, bool desde_la_izquierda);

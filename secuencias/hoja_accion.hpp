@@ -6,11 +6,17 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <cmath>
 
 #include "motor/pasos.hpp"
 
 namespace animacion {
+
+// The cell at (columna, fila) of a sheet of cells of size cuadro.
+inline sf::IntRect celda(sf::Vector2i cuadro, int columna, int fila = 0) {
+  return {columna * cuadro.x, fila * cuadro.y, cuadro.x, cuadro.y};
+}
 
 // A sheet of equal cells, and the point of a cell that stands on the character's feet.
 struct hoja_accion {
@@ -18,16 +24,17 @@ struct hoja_accion {
   sf::Vector2i celda;
   sf::Vector2f origen;
 
-  sf::IntRect cuadro(int columna, int fila = 0) const {
-    return {columna * celda.x, fila * celda.y, celda.x, celda.y};
-  }
+  sf::IntRect cuadro(int columna, int fila = 0) const { return animacion::celda(celda, columna, fila); }
 };
 
 // s kept in r as it is now, then given the sheet and its origin.
-inline void pon_hoja(pasos::restauracion& r, sf::Sprite& s, const hoja_accion& h) {
+inline void pon_hoja(pasos::restauracion& r, sf::Sprite& s, const sf::Texture& hoja, sf::Vector2f origen) {
   r.guarda(s);
-  s.setTexture(*h.textura);
-  s.setOrigin(h.origen);
+  s.setTexture(hoja);
+  s.setOrigin(origen);
+}
+inline void pon_hoja(pasos::restauracion& r, sf::Sprite& s, const hoja_accion& h) {
+  pon_hoja(r, s, *h.textura, h.origen);
 }
 
 // The sheets are drawn facing left: facing right mirrors them, keeping the scale's size.

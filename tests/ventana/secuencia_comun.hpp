@@ -16,6 +16,16 @@
 #include "tests/con_paquete.hpp"
 #include "ventana_comun.hpp"
 
+// The window, clean flags, and the world's views and characters afresh; a close stays
+// pending (progress unsaved) and the window open.
+inline void prepara_secuencia() {
+  prepara_ventana();
+  LOGROS_SIN_GUARDAR = true;
+  INICIALIZA_CAMINO();
+  vistas::creo();
+  jugadores::creo();
+}
+
 // What a sprite shows and where, to compare before and after a sequence.
 struct foto {
   const sf::Texture* textura = nullptr;
@@ -73,11 +83,7 @@ class con_fondo : public con_texturas {
 class con_secuencia : public con_fondo {
  protected:
   void SetUp() override {
-    prepara_ventana();
-    LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
-    INICIALIZA_CAMINO();
-    vistas::creo();
-    jugadores::creo();
+    prepara_secuencia();
     cierra_si = retrata_si = nullptr;
     retrato.clear();
     pasadas = 0;

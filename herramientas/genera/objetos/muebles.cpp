@@ -402,15 +402,16 @@ lienzo dibuja_maquina_agua() {
   l.poligono({{30, 17}, {23, 31}, {37, 31}}, CIAN_CLARO);
   l.linea(25, 34, 26, 28, BLANCO);
   l.marco(panel, AZUL);
-  // The buttons, the coin slot and its return cup on the right.
+  // The buttons, the coin slot and its return cup on the right. The slot is at the height of
+  // the hand of someone paying before the machine (its feet at the picture's y 99).
   for (int i = 0; i < 4; ++i) {
     const caja boton{61, 9 + i * 8, 73, 14 + i * 8};
     bloque(l, boton, i == 0 ? ROJO : GRIS_CLARO);
   }
-  l.rectangulo({62, 44, 72, 54}, GRIS_MEDIO);
-  l.rectangulo({66, 46, 68, 52}, CARBON);
-  l.punto(66, 46, AMARILLO);
-  l.rectangulo({63, 58, 71, 63}, CARBON);
+  l.rectangulo({62, 61, 72, 71}, GRIS_MEDIO);
+  l.rectangulo({66, 63, 68, 69}, CARBON);
+  l.punto(66, 63, AMARILLO);
+  l.rectangulo({63, 74, 71, 79}, CARBON);
   // The tray.
   const caja bandeja{27, 70, 52, 81};
   l.rectangulo({bandeja.x0 - 2, bandeja.y0 - 2, bandeja.x1 + 2, bandeja.y1 + 1}, GRIS_MEDIO);

@@ -261,20 +261,22 @@ void telefono(lienzo& l, int columna, int) {
   }
 }
 
-// The water valve, turned with the wrench: its wheel is at about (38, 9) of the frame. Column n
-// goes with the valve's frame n, so the hands on the wrench's handle turn with its spokes, a
-// step of the spokes' angle each frame, from the wheel's left side upwards. The frame lies over
-// the character's own picture, so the feet stay near its x 12.
+// The water valve, turned with the wrench: the wheel's hub is at (38, 7) of the frame, where
+// the frame lies over the character standing at the valve (its feet near the frame's x 13).
+// Column n goes with the valve's frame n: the wrench's jaws sit on the hub and its handle turns
+// with the spokes, a step of their angle each frame, from the wheel's lower left upwards, the
+// hand on the handle's end.
 void gira_llave(lienzo& l, int columna, int) {
   constexpr punto PIE{13, 54};
-  constexpr punto RUEDA{38, 9};
-  const float a = (200.f + LLAVE_PASO_GRADOS_POR_CUADRO * static_cast<float>(columna)) * 3.14159f / 180.f;
-  const punto mango{RUEDA.x + static_cast<int>(std::lround(10 * std::cos(a))),
-                    RUEDA.y + static_cast<int>(std::lround(10 * std::sin(a))) + 4};
+  constexpr punto RUEDA{38, 7};
+  constexpr float MANGO = 8.f;
+  const float a = (135.f + LLAVE_PASO_GRADOS_POR_CUADRO * static_cast<float>(columna)) * 3.14159f / 180.f;
+  const punto mango{RUEDA.x + static_cast<int>(std::lround(MANGO * std::cos(a))),
+                    RUEDA.y + static_cast<int>(std::lround(MANGO * std::sin(a)))};
   postura p = pose(lado::derecha, 5, 4);
   p.cara.enfado = true;
-  const punto h = figura(l, PIE, DISFRAZADO, p, mango, punto{mango.x + 1, mango.y + 1});
-  utileria::llave_inglesa(l, h, RUEDA);
+  figura(l, PIE, DISFRAZADO, p, mango, punto{mango.x + 1, mango.y + 1});
+  utileria::llave_inglesa(l, mango, RUEDA);
 }
 
 // The remote's cage stands left of the feet up to x 12 of the frame.

@@ -1,0 +1,257 @@
+// The built game through X like a player would, each from a save written by hand: einstein in
+// the guard's uniform turns the water valve with the wrench, his arms on the wheel at each of
+// its four frames; and pays a coin into the water machine, whose bottle drops into the tray.
+// The screenshots taken on the way are kept in the test's folder.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e_comun.hpp"
+#include "tests/partidas_de_prueba.hpp"
+
+namespace {
+
+// A picture of the pack as it was generated.
+sf::Image del_paquete(const std::string& nombre) {
+  sf::Image img;
+  EXPECT_TRUE(img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + nombre + ".png")) << nombre;
+  return img;
+}
+
+// How much of a frame's opaque pixels the screenshot shows, with the frame's top-left at the
+// picture pixel en (mirrored: drawn right to left from en.x).
+float parecido(const sf::Image& img, const sf::Image& hoja, const sf::IntRect& cuadro, sf::Vector2i en,
+               bool espejo = false) {
+  int opacos = 0, iguales = 0;
+  for (int y = 0; y < cuadro.height; ++y)
+    for (int x = 0; x < cuadro.width; ++x) {
+      const sf::Color c = hoja.getPixel(unsigned(cuadro.left + x), unsigned(cuadro.top + y));
+      if (c.a < 255) continue;
+      const int px = espejo ? en.x - x : en.x + x, py = en.y + y;
+      if (px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO)) continue;
+      ++opacos;
+      iguales += distancia(::en(img, px, py), c) <= 24;
+    }
+  return opacos > 0 ? float(iguales) / float(opacos) : 0.f;
+}
+
+// The best of the frames at a point, searched within a few pixels of it.
+struct encaje {
+  int cuadro = -1;
+  float parecido = 0.f;
+  sf::Vector2i en;
+};
+encaje mejor(const sf::Image& img, const sf::Image& hoja, sf::Vector2i tam, int cuadros, sf::Vector2i cerca,
+             int holgura, bool espejo = false) {
+  encaje e;
+  for (int k = 0; k < cuadros; ++k)
+    for (int dy = -holgura; dy <= holgura; ++dy)
+      for (int dx = -holgura; dx <= holgura; ++dx) {
+        const sf::Vector2i p = cerca + sf::Vector2i(dx, dy);
+        const float s = parecido(img, hoja, {k * tam.x, 0, tam.x, tam.y}, p, espejo);
+        if (s > e.parecido) e = {k, s, p};
+      }
+  return e;
+}
+
+// The start with einstein in the guard's uniform (the cabinet left open) standing at pie in
+// view vista, the one item in his first slot.
+constexpr const char* id_llave_inglesa = "18";
+constexpr const char* id_moneda = "52";
+std::string einstein_disfrazado_en(const std::string& pie, const std::string& vista, const std::string& objeto) {
+  std::string t = cambia(cambia(PARTIDA_INICIAL, "einstein", 1, pie), "einstein", 2, vista);
+  t = cambia(t, "einstein_disfrazado:", 0, "einstein_disfrazado: 1");
+  t = cambia(t, "contenedor_traje_cerrado", 0, "contenedor_traje_cerrado 0");
+  return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {objeto});
+}
+
+class AparatosAccesosE2E : public con_partida {
+ protected:
+  void mueve(sf::Vector2i p) { juego->mueve_raton(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1); }
+
+  // The item of the bar's first slot pressed, carried out of the bar and released at p; each
+  // step waits until the game has drawn it there.
+  void arrastra_del_primer_hueco_hasta(sf::Vector2i p) {
+    const auto cambia_cerca = [this](sf::Vector2i q, const sf::Image& antes) {
+      return [q, antes](const sf::Image& img) {
+        for (int y = std::max(0, q.y - 6); y < std::min(int(ALTO), q.y + 10); ++y)
+          for (int x = std::max(0, q.x - 6); x < std::min(int(ANCHO), q.x + 10); ++x)
+            if (distancia(en(img, x, y), en(antes, x, y)) > 60) return true;
+        return false;
+      };
+    };
+    mueve(HUECO_0);
+    const sf::Image en_la_barra = juego->captura(ventana);
+    juego->boton(true);
+    const sf::Vector2i fuera(HUECO_0.x + 40, HUECO_0.y - 40);
+    const sf::Image tomado = espera("tomado", cambia_cerca(HUECO_0, en_la_barra));
+    mueve(fuera);
+    espera("arrastrado", cambia_cerca(fuera, tomado));
+    const sf::Image antes = juego->captura(ventana);
+    mueve(p);
+    espera("sobre_el_destino", cambia_cerca(p, antes));
+    juego->boton(false);
+  }
+
+  // Screenshots one after the other while the sequence plays, each handed to mira, until mira
+  // says it is over or the watchdog runs out.
+  void observa(const std::function<bool(const sf::Image&)>& mira) {
+    for (int i = 0; i < INTENTOS; ++i)
+      if (mira(juego->captura(ventana))) return;
+    ADD_FAILURE() << "the sequence never ended";
+  }
+  // Closing asks whether to save; yes saves and says so, and a click ends the game. The saved
+  // notice lies where the question was, in much its colours, so the answer is told by the
+  // question's buttons going away.
+  std::string sale_guardando(const sf::Image& ultima) {
+    juego->pide_cierre(ventana);
+    const sf::Image pregunta =
+        espera_quieto("pregunta_guardar", [&](const sf::Image& img) { return !iguales(img, ultima); });
+    const sf::Vector2i si = boton_si("msj_guardar_al_salir");
+    mueve(si);
+    clic(si);
+    espera_quieto("partida_guardada",
+                  [&](const sf::Image& img) { return distancia(en(img, si.x, si.y), en(pregunta, si.x, si.y)) > 60; });
+    clic({160, 100});
+    cierra_y_espera();
+    return lee_partida();
+  }
+  void guarda(const sf::Image& img, const std::string& nombre) const {
+    img.saveToFile((carpeta / (nombre + ".png")).string());
+  }
+};
+
+// --- The water valve ---
+
+// In the valve's room the camera shows the whole view: picture = world - (960, 1000).
+const sf::Vector2i LLAVE_EN_IMAGEN{1186 - 960, 1086 - 1000};
+const sf::Vector2i TAM_LLAVE{11, 16};
+const sf::Vector2i TAM_GIRO{45, 54};
+const sf::Vector2i RUEDA_EN_EL_CUADRO{38, 7};  // where the wrench grips the wheel in the arms' frames
+const sf::Vector2i CUBO_EN_LA_LLAVE{5, 5};     // the wheel's hub in the valve's frames
+constexpr int CUADROS_LLAVE = 4;
+
+TEST_F(AparatosAccesosE2E, Einstein_gira_la_llave_de_paso_con_la_llave_inglesa_y_los_brazos_siguen_la_rueda) {
+  const sf::Image llave = del_paquete("llave_tuberia");
+  const sf::Image brazos = del_paquete("einstein_gira_llave");
+  const auto rueda = [&](const sf::Image& img) {
+    return mejor(img, llave, TAM_LLAVE, CUADROS_LLAVE, LLAVE_EN_IMAGEN, 0);
+  };
+  const sf::Image cargada = continua(einstein_disfrazado_en("1165 1138", "24", id_llave_inglesa), [&](const sf::Image& img) {
+    const encaje r = rueda(img);
+    return r.cuadro == 0 && r.parecido > .9f;
+  });
+  ASSERT_NE(ventana, 0u);
+  ASSERT_EQ(rueda(cargada).cuadro, 0) << "the valve stands open";
+
+  // The wrench hangs from the pointer by its picture's top-left corner and lies on its
+  // diagonal: released a little up and left of the valve, its jaws cross the wheel.
+  arrastra_del_primer_hueco_hasta(LLAVE_EN_IMAGEN + sf::Vector2i(-4, -2));
+
+  // Each screenshot in which the arms show: their frame, the wheel's, and where they stand.
+  struct visto {
+    int brazos, rueda;
+    sf::Vector2i en;
+  };
+  std::vector<visto> vistos;
+  std::set<int> retratados;
+  int sin_brazos_despues = 0;
+  const sf::Vector2i cubo = LLAVE_EN_IMAGEN + CUBO_EN_LA_LLAVE;
+  const sf::Vector2i cerca = cubo - RUEDA_EN_EL_CUADRO;
+  observa([&](const sf::Image& img) {
+    const encaje b = mejor(img, brazos, TAM_GIRO, CUADROS_LLAVE, cerca, 3);
+    if (b.parecido < .9f) return !vistos.empty() && ++sin_brazos_despues > 5;
+    vistos.push_back({b.cuadro, rueda(img).cuadro, b.en});
+    if (retratados.insert(b.cuadro).second) guarda(img, "brazos_en_el_cuadro_" + std::to_string(b.cuadro));
+    return false;
+  });
+
+  ASSERT_FALSE(vistos.empty()) << "the arms never showed on the wheel";
+  for (std::size_t i = 0; i < vistos.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "screenshot " << i << " arms frame " << vistos[i].brazos);
+    EXPECT_EQ(vistos[i].rueda, vistos[i].brazos) << "the arms show the wheel's frame";
+    // The wrench's jaws lie on the wheel's hub.
+    EXPECT_EQ(vistos[i].en + RUEDA_EN_EL_CUADRO, cubo);
+  }
+  EXPECT_EQ(retratados, (std::set<int>{0, 1, 2, 3})) << "every pose of the turn was seen";
+
+  // The water is cut: the message says so until a click, and the save remembers it.
+  const sf::Image mensaje = espera_quieto("agua_cortada", [&](const sf::Image& img) { return !iguales(img, cargada); });
+  clic({160, 100});
+  const sf::Image cerrada = espera_quieto("llave_cerrada", [&](const sf::Image& img) { return !iguales(img, mensaje); });
+  EXPECT_EQ(rueda(cerrada).cuadro, CUADROS_LLAVE - 1) << "the valve stays shut";
+  const std::string texto = sale_guardando(cerrada);
+  EXPECT_NE(texto.find("llave_tuberia_abierta\n0\n"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("items_einstein: 1\n18\n"), std::string::npos) << "the wrench is back in the bar:\n" << texto;
+}
+
+// --- The water machine ---
+
+// In the visiting room the camera is on einstein at x 374: picture = world - (214, 400).
+const sf::Vector2i DESPLAZA_VISITAS{374 - 160, 400};
+const sf::Vector2i TAM_PAGO{46, 54};
+constexpr int CUADROS_PAGO = 5;
+constexpr float X_MAQUINA = 281.f, PIE_Y = 545.f;
+// The rows of the payment: the share of the way from x 374 to the slot at x 361.
+constexpr float PARTES_PAGO[CUADROS_PAGO] = {0.f, .38f, 1.f, 1.f, .46f};
+// The bottle at rest in the tray, its top at world y 517, below the dispenser's mouth at 516.
+constexpr int BOCA_Y = 516 - 400, BOTELLA_X0 = 316 - 214, BOTELLA_X1 = BOTELLA_X0 + 8;
+
+TEST_F(AparatosAccesosE2E, Einstein_paga_el_agua_con_una_moneda_y_la_botella_cae_en_la_bandeja) {
+  const sf::Image pago = del_paquete("einstein_paga_agua");
+  const sf::Image cargada = continua(einstein_disfrazado_en("374 545", "7", id_moneda), [](const sf::Image&) { return true; });
+  ASSERT_NE(ventana, 0u);
+
+  arrastra_del_primer_hueco_hasta({100, 90});
+
+  // The paying frame shown, where its row puts it: mirrored, feet at (x, 545), origin (12, 54).
+  const auto pagando = [&](const sf::Image& img) {
+    encaje e;
+    for (int i = 0; i < CUADROS_PAGO; ++i) {
+      const float x = std::round(374.f + (X_MAQUINA + 80.f - 374.f) * PARTES_PAGO[i]);
+      const sf::Vector2i en(int(x) - DESPLAZA_VISITAS.x + 11, int(PIE_Y) - DESPLAZA_VISITAS.y - 54);
+      const float s = parecido(img, pago, {i * TAM_PAGO.x, 0, TAM_PAGO.x, TAM_PAGO.y}, en, true);
+      if (s > e.parecido) e = {i, s, en};
+    }
+    return e.parecido > .9f ? e.cuadro : -1;
+  };
+  // The bottle above its resting place: something new just under the mouth.
+  const auto botella_en_el_aire = [&](const sf::Image& img) {
+    for (int x = BOTELLA_X0; x < BOTELLA_X1; ++x)
+      if (distancia(en(img, x, BOCA_Y), en(cargada, x, BOCA_Y)) > 40) return true;
+    return false;
+  };
+  std::set<int> pagos;
+  bool aire = false;
+  int quietas = 0;
+  std::optional<sf::Image> antes;
+  observa([&](const sf::Image& img) {
+    if (const int i = pagando(img); i >= 0 && pagos.insert(i).second) guarda(img, "pagando_" + std::to_string(i));
+    if (!aire && botella_en_el_aire(img)) {
+      aire = true;
+      guarda(img, "botella_cayendo");
+    }
+    quietas = antes && iguales(*antes, img) ? quietas + 1 : 0;
+    antes = img;
+    return aire && quietas > 10;
+  });
+  EXPECT_FALSE(pagos.empty()) << "einstein was never seen paying";
+  EXPECT_TRUE(aire) << "the bottle was never seen dropping";
+  ASSERT_TRUE(antes);
+  guarda(*antes, "botella_en_la_bandeja");
+  EXPECT_FALSE(botella_en_el_aire(*antes)) << "at rest nothing of it shows at the mouth";
+
+  const std::string texto = sale_guardando(*antes);
+  EXPECT_NE(texto.find("agua_sacada 1\n"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("items_einstein: 0\n"), std::string::npos) << "the coin is spent:\n" << texto;
+}
+
+}  // namespace
