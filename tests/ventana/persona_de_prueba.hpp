@@ -29,6 +29,7 @@ struct persona_de_prueba : espectador {
     if (ESCENA.capas.count(CAPA_BOTONES) == 2) return contesta(e);
     paso_pregunta = 0;
     if (hay_mensaje()) return despide(e);
+    if (hay_dibujo_de_secuencia()) return pulsa_tecla(e);
     en_pantalla = nullptr;
     if (cierra_si && cierra_si()) {
       cierra_si = nullptr;
