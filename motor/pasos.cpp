@@ -26,6 +26,11 @@ float despega(float x) {
 
 namespace pasos {
 
+std::function<sf::Time()> RELOJ_PASOS = [] {
+  static const sf::Clock desde_el_inicio;
+  return desde_el_inicio.getElapsedTime();
+};
+
 bool sigue() { return procesa_eventos() && sigue_abierta(); }
 
 pasada pasada::con_luz(std::function<sf::Vector2f()> punto, int espera_ms) {
@@ -48,10 +53,20 @@ void pasada::duerme() const {
 
 namespace {
 
+// A clock read from RELOJ_PASOS.
+class reloj_pasos {
+ public:
+  sf::Time transcurrido() const { return RELOJ_PASOS() - inicio; }
+  void reinicia() { inicio = RELOJ_PASOS(); }
+
+ private:
+  sf::Time inicio = RELOJ_PASOS();
+};
+
 // Passes of test, draw and sleep until the clock reaches the limit.
-bool espera_hasta(const sf::Clock& reloj, sf::Time limite, const pasada& p) {
+bool espera_hasta(const reloj_pasos& reloj, sf::Time limite, const pasada& p) {
   bool primera = p.dibuja_cada_pose;
-  while (primera || reloj.getElapsedTime() < limite) {
+  while (primera || reloj.transcurrido() < limite) {
     primera = false;
     if (!sigue()) return false;
     p.dibuja_escena();
@@ -64,7 +79,7 @@ bool espera_hasta(const sf::Clock& reloj, sf::Time limite, const pasada& p) {
 
 bool recorre(std::size_t n, const std::function<int(std::size_t)>& ms,
              const std::function<void(std::size_t)>& pon, const pasada& p, bool una_linea) {
-  sf::Clock reloj;
+  reloj_pasos reloj;
   sf::Time limite;
   for (std::size_t i = 0; i < n; ++i) {
     if (!sigue()) return false;
@@ -72,7 +87,7 @@ bool recorre(std::size_t n, const std::function<int(std::size_t)>& ms,
     if (una_linea) {
       limite += sf::milliseconds(ms(i));
     } else {
-      reloj.restart();
+      reloj.reinicia();
       limite = sf::milliseconds(ms(i));
     }
     if (!espera_hasta(reloj, limite, p)) return false;
@@ -81,11 +96,11 @@ bool recorre(std::size_t n, const std::function<int(std::size_t)>& ms,
 }
 
 bool progreso(int ms, const std::function<void(float)>& paso, const pasada& p) {
-  sf::Clock reloj;
+  const reloj_pasos reloj;
   while (true) {
     if (!sigue()) return false;
     // No time at all is already the end.
-    const float t = ms > 0 ? unidad(reloj.getElapsedTime().asSeconds() * 1000.f / float(ms)) : 1.f;
+    const float t = ms > 0 ? unidad(reloj.transcurrido().asSeconds() * 1000.f / float(ms)) : 1.f;
     paso(t);
     p.dibuja_escena();
     if (t >= 1.f) return true;

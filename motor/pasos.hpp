@@ -5,6 +5,7 @@
 // by clocks only, so a sequence lasts the same on any machine.
 #pragma once
 
+#include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <cstddef>
 #include <functional>
@@ -33,6 +34,10 @@ struct pose {
 };
 
 namespace pasos {
+
+// Where the runners read the time: by default a steady clock. Tests hand in their own, so
+// that what a sequence shows does not depend on how fast the machine is.
+extern std::function<sf::Time()> RELOJ_PASOS;
 
 // The continuation test: drains the window's events; the sequence goes on only while the
 // window is open and no exit is pending.

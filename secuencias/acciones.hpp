@@ -4,6 +4,11 @@
 // asked for).
 #pragma once
 
+#include <span>
+
+namespace sf {
+class Texture;
+}
 class jugador;
 class articulo;
 class puerta;
@@ -12,12 +17,17 @@ enum class id_articulo : int;
 
 namespace animacion {
 
-// Close-ups; the id is what the combination makes.
-bool coloco_pilas(id_articulo resultado);  // stand-in: completes at once
-bool abro_lata_sardinas();                 // stand-in: completes at once
-bool hago_nudo(id_articulo resultado);     // stand-in: completes at once
-bool preparo_queso();                      // stand-in: completes at once
-void examino_biberon();                    // stand-in: shows nothing
+// Close-ups of the combinations, filling the window on white; the id is what the combination
+// makes. reproduzco_primer_plano plays one row of a close-up sheet, a frame per time given,
+// each frame alto pixels high.
+bool reproduzco_primer_plano(const sf::Texture& hoja, int fila, std::span<const int> ms, int alto);
+bool coloco_pilas(id_articulo resultado);  // row 1 for the remote
+bool abro_lata_sardinas();
+bool hago_nudo(id_articulo resultado);  // row 1 for the rope onto the magnet
+bool preparo_queso();
+// The magnifier over the baby bottle, then a wait for a key or a click; the game clock stands
+// still meanwhile and is left as it was.
+void examino_biberon();
 
 // einstein puts on the suit hanging in the cabinet, or takes off the one he wears.
 // false when cut short; the suit in the cabinet shows as it did before, whatever happened.

@@ -69,7 +69,7 @@ TEST_F(Combinaciones, Cada_combinacion_gasta_lo_suyo_guarda_el_resultado_y_lo_di
     }
     const bool con_mensaje = c.resultado != M::numero_biberon;  // the magnifier's close-up tells the number
     EXPECT_EQ(vistos, con_mensaje ? std::vector<M>{c.resultado} : std::vector<M>{});
-    EXPECT_EQ(sono(audio::sound_logro), con_mensaje);
+    EXPECT_TRUE(sono(audio::sound_logro)) << "success, in the magnifier's close-up for the bottle";
     EXPECT_EQ(LOGROS_SIN_GUARDAR, e->anota);
     EXPECT_EQ(errores, 0);
     if (e->ademas) {

@@ -40,6 +40,14 @@ struct espectador {
   // While a message is up: a key press, a pass with nothing, the release.
   bool despide(sf::Event& e) {
     anota(CAPA_MENSAJE);
+    return pulsa_tecla(e);
+  }
+  // A sequence's own picture up where messages stand, waiting for a key like one.
+  bool hay_dibujo_de_secuencia() const {
+    const auto it = ESCENA.capas.find(CAPA_MENSAJE);
+    return it != ESCENA.capas.end() && id_de(it->second) == id_mensaje::ninguno;
+  }
+  bool pulsa_tecla(sf::Event& e) {
     paso_mensaje = (paso_mensaje + 1) % 3;
     if (paso_mensaje == 0) return false;  // one pass between press and release
     e.type = paso_mensaje == 1 ? sf::Event::KeyPressed : sf::Event::KeyReleased;

@@ -19,8 +19,8 @@ struct persona_de_prueba : espectador {
 
   respuesta contestacion = respuesta::si;
   std::function<bool()> cierra_si;  // the window is closed once this holds, then forgotten
-  // Presses and lets go of a key, one event every other read, whenever nothing else is up:
-  // what ends the waits that look out of a window.
+  // Presses and lets go of a key whenever nothing else is up: what ends the waits that look
+  // out of a window.
   bool pulsa_teclas = false;
 
   void instala() {
@@ -32,24 +32,17 @@ struct persona_de_prueba : espectador {
     if (ESCENA.capas.count(CAPA_BOTONES) == 2) return contesta(e);
     paso_pregunta = 0;
     if (hay_mensaje()) return despide(e);
+    if (hay_dibujo_de_secuencia()) return pulsa_tecla(e);
     en_pantalla = nullptr;
     if (cierra_si && cierra_si()) {
       cierra_si = nullptr;
       e.type = sf::Event::Closed;
       return true;
     }
-    return pulsa_teclas && tecla(e);
+    return pulsa_teclas && pulsa_tecla(e);
   }
 
  private:
-  bool tecla(sf::Event& e) {
-    const int paso = paso_tecla++ % 4;
-    if (paso % 2 == 0) return false;  // each poll loop ends before the next key event
-    e.type = paso == 1 ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    e.key.code = sf::Keyboard::Space;
-    return true;
-  }
-
   bool contesta(sf::Event& e) {
     anota(CAPA_PREGUNTA);
     const int paso = paso_pregunta++;
@@ -70,5 +63,4 @@ struct persona_de_prueba : espectador {
   }
 
   int paso_pregunta = 0;
-  int paso_tecla = 0;
 };
