@@ -108,22 +108,6 @@ class AparatosAccesosE2E : public con_partida {
       if (mira(juego->captura(ventana))) return;
     ADD_FAILURE() << "the sequence never ended";
   }
-  // Closing asks whether to save; yes saves and says so, and a click ends the game. The saved
-  // notice lies where the question was, in much its colours, so the answer is told by the
-  // question's buttons going away.
-  std::string sale_guardando(const sf::Image& ultima) {
-    juego->pide_cierre(ventana);
-    const sf::Image pregunta =
-        espera_quieto("pregunta_guardar", [&](const sf::Image& img) { return !iguales(img, ultima); });
-    const sf::Vector2i si = boton_si("msj_guardar_al_salir");
-    mueve(si);
-    clic(si);
-    espera_quieto("partida_guardada",
-                  [&](const sf::Image& img) { return distancia(en(img, si.x, si.y), en(pregunta, si.x, si.y)) > 60; });
-    clic({160, 100});
-    cierra_y_espera();
-    return lee_partida();
-  }
   void guarda(const sf::Image& img, const std::string& nombre) const {
     img.saveToFile((carpeta / (nombre + ".png")).string());
   }
@@ -152,10 +136,6 @@ TEST_F(AparatosAccesosE2E, Einstein_gira_la_llave_de_paso_con_la_llave_inglesa_y
   ASSERT_NE(ventana, 0u);
   ASSERT_EQ(rueda(cargada).cuadro, 0) << "the valve stands open";
 
-  // The wrench hangs from the pointer by its picture's top-left corner and lies on its
-  // diagonal: released a little up and left of the valve, its jaws cross the wheel.
-  arrastra_del_primer_hueco_hasta(LLAVE_EN_IMAGEN + sf::Vector2i(-4, -2));
-
   // Each screenshot in which the arms show: their frame, the wheel's, and where they stand.
   struct visto {
     int brazos, rueda;
@@ -163,16 +143,34 @@ TEST_F(AparatosAccesosE2E, Einstein_gira_la_llave_de_paso_con_la_llave_inglesa_y
   };
   std::vector<visto> vistos;
   std::set<int> retratados;
-  int sin_brazos_despues = 0;
   const sf::Vector2i cubo = LLAVE_EN_IMAGEN + CUBO_EN_LA_LLAVE;
   const sf::Vector2i cerca = cubo - RUEDA_EN_EL_CUADRO;
-  observa([&](const sf::Image& img) {
-    const encaje b = mejor(img, brazos, TAM_GIRO, CUADROS_LLAVE, cerca, 3);
-    if (b.parecido < .9f) return !vistos.empty() && ++sin_brazos_despues > 5;
-    vistos.push_back({b.cuadro, rueda(img).cuadro, b.en});
-    if (retratados.insert(b.cuadro).second) guarda(img, "brazos_en_el_cuadro_" + std::to_string(b.cuadro));
-    return false;
-  });
+  // One turn: the wrench dragged onto the valve, the arms watched until they are gone, and the
+  // message that follows clicked away. The wrench hangs from the pointer by its picture's
+  // top-left corner and lies on its diagonal: released a little up and left of the valve, its
+  // jaws cross the wheel.
+  sf::Image ultima = cargada;
+  const auto gira = [&](int vuelta) {
+    arrastra_del_primer_hueco_hasta(LLAVE_EN_IMAGEN + sf::Vector2i(-4, -2));
+    const std::size_t antes = vistos.size();
+    int sin_brazos_despues = 0;
+    observa([&](const sf::Image& img) {
+      const encaje b = mejor(img, brazos, TAM_GIRO, CUADROS_LLAVE, cerca, 3);
+      if (b.parecido < .9f) return vistos.size() > antes && ++sin_brazos_despues > 5;
+      vistos.push_back({b.cuadro, rueda(img).cuadro, b.en});
+      if (retratados.insert(b.cuadro).second) guarda(img, "brazos_en_el_cuadro_" + std::to_string(b.cuadro));
+      return false;
+    });
+    const std::string n = std::to_string(vuelta);
+    const sf::Image mensaje = espera_quieto("mensaje_" + n, [&](const sf::Image& img) { return !iguales(img, ultima); });
+    clic({160, 100});
+    ultima = espera_quieto("tras_la_vuelta_" + n, [&](const sf::Image& img) { return !iguales(img, mensaje); });
+  };
+  // A loaded machine may show too few screenshots in one turn to catch every pose: the valve is
+  // turned again, back and forth, until all four have been seen.
+  int vueltas = 0;
+  do gira(++vueltas);
+  while (retratados.size() < std::size_t(CUADROS_LLAVE) && vueltas < 5);
 
   ASSERT_FALSE(vistos.empty()) << "the arms never showed on the wheel";
   for (std::size_t i = 0; i < vistos.size(); ++i) {
@@ -183,13 +181,12 @@ TEST_F(AparatosAccesosE2E, Einstein_gira_la_llave_de_paso_con_la_llave_inglesa_y
   }
   EXPECT_EQ(retratados, (std::set<int>{0, 1, 2, 3})) << "every pose of the turn was seen";
 
-  // The water is cut: the message says so until a click, and the save remembers it.
-  const sf::Image mensaje = espera_quieto("agua_cortada", [&](const sf::Image& img) { return !iguales(img, cargada); });
-  clic({160, 100});
-  const sf::Image cerrada = espera_quieto("llave_cerrada", [&](const sf::Image& img) { return !iguales(img, mensaje); });
-  EXPECT_EQ(rueda(cerrada).cuadro, CUADROS_LLAVE - 1) << "the valve stays shut";
-  const std::string texto = sale_guardando(cerrada);
-  EXPECT_NE(texto.find("llave_tuberia_abierta\n0\n"), std::string::npos) << texto;
+  // An odd number of turns leaves the water cut, and the save remembers how it stands.
+  const bool cerrada = vueltas % 2 == 1;
+  EXPECT_EQ(rueda(ultima).cuadro, cerrada ? CUADROS_LLAVE - 1 : 0) << "the valve stays as the last turn left it";
+  const std::string texto = sale_guardando(ultima);
+  EXPECT_NE(texto.find(std::string("llave_tuberia_abierta\n") + (cerrada ? "0" : "1") + "\n"), std::string::npos)
+      << texto;
   EXPECT_NE(texto.find("items_einstein: 1\n18\n"), std::string::npos) << "the wrench is back in the bar:\n" << texto;
 }
 
