@@ -152,7 +152,8 @@ void boton_mision_juego::dibuja() {
 void boton_mision_juego::run() {
   muestra_rotulo = false;
   if (!sprite->visible || !animacion::sigue_abierta()) return;
-  const bool encima = video::tiene_foco() && !ARRASTRANDO_SPRITE && raton_encima();
+  // Asking for the focus is a round trip to the display server: only when it matters.
+  const bool encima = !ARRASTRANDO_SPRITE && raton_encima() && video::tiene_foco();
   muestra_rotulo = encima;
   boton::run(encima);
   if (!encima || !CLIC_IZDO) return;
