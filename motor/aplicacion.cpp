@@ -36,6 +36,7 @@
 #include "mundo/puertas.hpp"
 #include "secuencias/animacion.hpp"
 #include "secuencias/muertes.hpp"
+#include "secuencias/titulo.hpp"
 
 namespace fs = std::filesystem;
 
@@ -71,6 +72,7 @@ void engancho_interfaz() {
       .nueva = [] { archivo().nueva_partida(); },
       .creditos = animacion::muestra_creditos_menu,
   };
+  animacion::CLIC_CORREO = animacion::clic_correo_inicio;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ bool inicio();       // stand-in: only puts the camera on the active character
 
 // The mission report, from the bar's mission button.
 void muestra_informe_mision();  // stand-in: shows nothing
-// The option menu's credits window, closed by a click.
+// The option menu's credits window, closed by a click off its mail link.
 void muestra_creditos_menu();
 
 // The boarding call and the ending, once the three are out.

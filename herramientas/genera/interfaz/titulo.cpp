@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "ajustes.hpp"
 #include "herramientas/genera/interfaz/dibujo.hpp"
 #include "herramientas/genera/interfaz/piezas.hpp"
+#include "secuencias/titulo_medidas.hpp"
 
 namespace genera::interfaz {
 
@@ -22,8 +24,14 @@ using namespace paleta;
 using punto2 = sf::Vector2i;
 
 constexpr int ANCHO_TITULO = 240, ALTO_TITULO = 136;
-constexpr std::array LIMITES_FILAS{0, 27, 36, 45, 54, 64, 74, 86, 96, 105, 115, 125, ALTO_TITULO};
-constexpr int ANCHO_LADRILLO = 20;
+// The game's row bounds, closed by the picture's height.
+constexpr auto LIMITES_FILAS = [] {
+  std::array<int, titulo_medidas::LIMITES_FILAS.size() + 1> l{};
+  std::copy(titulo_medidas::LIMITES_FILAS.begin(), titulo_medidas::LIMITES_FILAS.end(), l.begin());
+  l.back() = ALTO_TITULO;
+  return l;
+}();
+constexpr int ANCHO_LADRILLO = titulo_medidas::ANCHO_LADRILLO;
 
 // A shape as polygons: the first is the outline, the others are holes cut out of it.
 struct forma {
@@ -188,12 +196,17 @@ lienzo dibuja_titulo() {
   return l;
 }
 
-// The credits under the title. Both text lines are the mail link (its areas are fixed: the
-// first line from (10, 3), 129 × 8, and the whole band from row 12, 9 high).
+// The credits under the title: an envelope and an invitation to write on the first line, the
+// developer's address on the second. Both lines are the mail link, whose areas the game fixes.
 constexpr int ANCHO_CREDITOS = 150, ALTO_CREDITOS = 24;
-constexpr caja ENLACE{10, 3, 10 + 129, 3 + 8};
-const std::string LINEA_CORREO = "Escribe al autor";
-const std::string LINEA_FIRMA = "Un juego de brol587, hecho píxel a píxel";
+constexpr caja area_de(const titulo_medidas::area& a) {
+  const int ancho = a.ancho < 0 ? ANCHO_CREDITOS : a.ancho;
+  return {a.x, a.y, a.x + ancho, a.y + a.alto};
+}
+constexpr caja ENLACE = area_de(titulo_medidas::ENLACE_LINEA);
+constexpr caja BANDA = area_de(titulo_medidas::ENLACE_BANDA);
+const std::string LINEA_CORREO = "Escribe al autor:";
+const std::string DIRECCION = ajustes::CORREO_DESARROLLADOR;
 
 void sobre(lienzo& l, int x, int y) {
   l.rectangulo({x, y, x + 11, y + 8}, NIEBLA);
@@ -205,16 +218,17 @@ void sobre(lienzo& l, int x, int y) {
 lienzo dibuja_creditos() {
   constexpr int ANCHO_SOBRE = 11, HUECO = 4;
   comprueba_ancho("creditos", LINEA_CORREO, ENLACE.ancho() - ANCHO_SOBRE - HUECO, tipo_letra::normal);
-  comprueba_ancho("creditos", LINEA_FIRMA, ANCHO_CREDITOS - 2, tipo_letra::pequena);
+  comprueba_ancho("creditos", DIRECCION, BANDA.ancho() - 2, tipo_letra::normal);
   lienzo l(ANCHO_CREDITOS, ALTO_CREDITOS);
-  // The envelope and the words, centred in the link's area.
+  // The envelope and the words, centred in the first line's area.
   const int x = ENLACE.x0 + (ENLACE.ancho() - ANCHO_SOBRE - HUECO - ancho_texto(LINEA_CORREO)) / 2;
   sobre(l, x, ENLACE.y0);
-  const int x_texto = x + ANCHO_SOBRE + HUECO;
-  escribe_con_borde(l, x_texto, ENLACE.y0 + 1 - fila_mayusculas(), LINEA_CORREO, CIAN_CLARO, NEGRO);
-  l.linea_horizontal(x_texto, x_texto + ancho_texto(LINEA_CORREO), ENLACE.y1, CIAN);  // underlined, as a link
-  texto_centrado(l, ANCHO_CREDITOS / 2, 14 - fila_mayusculas(tipo_letra::pequena), LINEA_FIRMA, NIEBLA, NEGRO,
-                 tipo_letra::pequena);
+  escribe_con_borde(l, x + ANCHO_SOBRE + HUECO, ENLACE.y0 + 1 - fila_mayusculas(), LINEA_CORREO, NIEBLA, NEGRO);
+  // The address, underlined, as a link.
+  const int y_direccion = BANDA.y0 + 1 - fila_mayusculas();
+  texto_centrado(l, ANCHO_CREDITOS / 2, y_direccion, DIRECCION, CIAN_CLARO, NEGRO);
+  const int x_direccion = (ANCHO_CREDITOS - ancho_texto(DIRECCION)) / 2;
+  l.linea_horizontal(x_direccion, x_direccion + ancho_texto(DIRECCION), ALTO_CREDITOS - 1, CIAN);
   return l;
 }
 
