@@ -28,6 +28,7 @@
 #include "tests/con_paquete.hpp"
 #include "espectador.hpp"
 #include "foto_sprite.hpp"
+#include "toque_criaturas.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -158,26 +159,6 @@ class Muertes : public con_sonidos, protected espectador {
 
   static mosca& la_mosca() { return *moscas::array_moscas[2]; }
   static rata& la_rata() { return *ratas::rata_pasadizo; }
-  // The character under control in view v, placed so that its picture touches the creature's.
-  static jugador& tocando(J id, V v, const sprite_plus& criatura) {
-    const sf::Vector2f centro = punto_opaco(criatura.sprite);
-    jugador& j = controla(id, v, centro);
-    for (float dy = 0.f; dy <= 54.f; dy += 1.f)
-      for (float dx = -12.f; dx <= 12.f; dx += 1.f) {
-        j.sprite->set_posicion(centro + sf::Vector2f(dx, dy));
-        if (j.sprite->choca(&criatura)) return j;
-      }
-    ADD_FAILURE() << "no place of the character touches the creature";
-    return j;
-  }
-  static void todo_pendiente(jugador& j) {
-    for (auto& [id, p] : puertas::map_puertas) p->cruzando = true;
-    j.sprite->muevo(j.sprite->get_posicion() + sf::Vector2f(40.f, 0.f));
-  }
-  static void nada_pendiente(const jugador& j, const std::string& caso) {
-    EXPECT_FALSE(j.sprite->moviendo_a_xy) << caso;
-    for (const auto& [id, p] : puertas::map_puertas) EXPECT_FALSE(p->cruzando) << caso << ": door " << int(id);
-  }
   long suena(S id) const { return veces(audio::sonido(id)); }
 
   testigo mira;
