@@ -27,6 +27,7 @@
 #include "tests/con_paquete.hpp"
 #include "tests/imprime_partida.hpp"
 #include "espectador.hpp"
+#include "toque_criaturas.hpp"
 #include "ventana_comun.hpp"
 
 namespace {
@@ -73,28 +74,6 @@ class Criaturas : public con_sonidos, protected espectador {
   static rata& la_rata() { return *ratas::rata_pasadizo; }
   static articulo& el(A id) { return *articulos::map_articulos.at(id); }
 
-  // The character under control in view v with its feet placed so that its picture touches
-  // the creature's; the creature's picture already where this frame shows it.
-  static jugador& tocando(J id, V v, const sprite_plus& criatura) {
-    const sf::Vector2f centro = punto_opaco(criatura.sprite);
-    jugador& j = controla(id, v, centro);
-    for (float dy = 0.f; dy <= 54.f; dy += 1.f)
-      for (float dx = -12.f; dx <= 12.f; dx += 1.f) {
-        j.sprite->set_posicion(centro + sf::Vector2f(dx, dy));
-        if (j.sprite->choca(&criatura)) return j;
-      }
-    ADD_FAILURE() << "no place of the character touches the creature";
-    return j;
-  }
-  // Every door armed and a walk under way, as a click would have left them.
-  static void todo_pendiente(jugador& j) {
-    for (auto& [id, p] : puertas::map_puertas) p->cruzando = true;
-    j.sprite->muevo(j.sprite->get_posicion() + sf::Vector2f(40.f, 0.f));
-  }
-  static void nada_pendiente(const jugador& j, const std::string& caso) {
-    EXPECT_FALSE(j.sprite->moviendo_a_xy) << caso;
-    for (const auto& [id, p] : puertas::map_puertas) EXPECT_FALSE(p->cruzando) << caso << ": door " << int(id);
-  }
   // The mouse where the posed swatter touches the fly.
   static bool matamoscas_sobre(const mosca& m) {
     const sf::Vector2f c = punto_opaco(m.sprite->sprite);
