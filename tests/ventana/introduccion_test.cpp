@@ -174,14 +174,17 @@ TEST_F(Introduccion, Cada_aviso_muestra_su_vista_y_espera_una_tecla) {
     nombre_retrato = std::string("aviso_") + std::to_string(int(c.vista));
     retrato_si = [this] { return pasadas == 2; };
     tecla_si = [this] { return pasadas == 4; };
+    sprite_plus en_la_sala(texturas::ovni);
+    ESCENA.inserta(&en_la_sala, 700);
     c.muestra();
+    EXPECT_FALSE(en_la_sala.visible) << "the scene's elements stay hidden";
+    ESCENA.elimina(&en_la_sala);
     EXPECT_EQ(vistas::actual, c.vista);
     const vista& v = vistas::map_vistas.at(c.vista);
     EXPECT_EQ(VISTA_JUEGO.getCenter(), sf::Vector2f((v.min_x + v.max_x) / 2.f, (v.min_y + v.max_y) / 2.f));
     EXPECT_GT(amarillos(ultima_foto, 0.3f), 200) << "its title is painted";
     EXPECT_GE(pasadas, 4) << "it waited for the key";
     EXPECT_FALSE(SALIDA_SOLICITADA);
-    EXPECT_FALSE(jugadores::jugador_activo()->visible) << "the scene's elements stay hidden";
     EXPECT_EQ(DELTA_TIME, 0.f);
   }
 }
