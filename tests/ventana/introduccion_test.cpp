@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/con_paquete.hpp"
@@ -64,7 +65,7 @@ class Introduccion : public con_sonidos {
     pasadas = inicio_haz = dejado = ovnis = 0;
     explosiones.clear();
     pendientes.clear();
-    cierra_si = tecla_si = retrato_si = nullptr;
+    cierra_si = tecla_si = retrato_si = siguiente_retrato = nullptr;
     cerrado = false;
     SetUp();
   }
@@ -100,6 +101,10 @@ class Introduccion : public con_sonidos {
     if (retrato_si && retrato_si()) {
       retrato_si = nullptr;
       retrata(nombre_retrato);
+      if (siguiente_retrato) {
+        retrato_si = std::exchange(siguiente_retrato, nullptr);
+        nombre_retrato = nombre_siguiente;
+      }
     }
     if (tecla_si && tecla_si()) {
       tecla_si = nullptr;
@@ -138,8 +143,8 @@ class Introduccion : public con_sonidos {
   int pasadas = 0, inicio_haz = 0, dejado = 0, ovnis = 0;
   std::vector<int> explosiones;  // the passes the blast was heard in
   std::deque<sf::Event> pendientes;
-  std::function<bool()> cierra_si, tecla_si, retrato_si;
-  std::string nombre_retrato;
+  std::function<bool()> cierra_si, tecla_si, retrato_si, siguiente_retrato;
+  std::string nombre_retrato, nombre_siguiente;
   bool cerrado = false;
   sf::Image ultima_foto;
 };
@@ -212,6 +217,11 @@ TEST_F(Introduccion, Entera_hasta_empezar_a_jugar) {
     return h && h->lienzo.ultimo_paso == 20;  // the beam on the ground, a second in
   };
   nombre_retrato = "introduccion_haz";
+  siguiente_retrato = [] {  // halfway down the slope
+    const auto* p = dynamic_cast<animacion::paseo_einstein_inicio*>(animacion::einstein_inicio);
+    return p && p->ultimo_paso == 4;
+  };
+  nombre_siguiente = "introduccion_paseo";
   tecla_si = [this] { return animacion::einstein_inicio && !animacion::einstein_inicio->visible; };
   animacion::inicio();
 
