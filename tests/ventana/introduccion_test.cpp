@@ -26,22 +26,10 @@ namespace {
 
 namespace in = animacion::introduccion;
 
-class Introduccion : public con_sonidos {
+class Introduccion : public con_fondo<con_sonidos> {
  public:
-  static void SetUpTestSuite() {
-    con_sonidos::SetUpTestSuite();
-    ESCENA.set_fondo("fondo.png");
-  }
-  static void TearDownTestSuite() {
-    ESCENA.fondo_cargado = false;
-    con_sonidos::TearDownTestSuite();
-  }
   void SetUp() override {
-    prepara_ventana();
-    LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
-    INICIALIZA_CAMINO();
-    vistas::creo();
-    jugadores::creo();
+    prepara_salas_y_personajes();
     antes = escena_ahora();
     animacion::RELOJ_INICIO = [this] { return ahora; };
     eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return pasada(e); };

@@ -35,22 +35,10 @@ struct testigo : dibujable {
   void run() override {}
 };
 
-class Recogida : public con_texturas {
+class Recogida : public con_fondo<con_texturas> {
  protected:
-  static void SetUpTestSuite() {
-    con_texturas::SetUpTestSuite();
-    ESCENA.set_fondo("fondo.png");
-  }
-  static void TearDownTestSuite() {
-    ESCENA.fondo_cargado = false;
-    con_texturas::TearDownTestSuite();
-  }
   void SetUp() override {
-    prepara_ventana();
-    LOGROS_SIN_GUARDAR = true;  // a close stays pending and the window open
-    INICIALIZA_CAMINO();
-    vistas::creo();
-    jugadores::creo();
+    prepara_salas_y_personajes();
     visto = {};
     cierra_si = nullptr;
     retrato.clear();
