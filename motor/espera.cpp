@@ -12,7 +12,7 @@
 
 namespace animacion {
 
-dibujable* platillo_inicio = nullptr;
+sprite_plus* platillo_inicio = nullptr;
 dibujable* cielo_inicio = nullptr;
 dibujable* einstein_inicio = nullptr;
 dibujable* titulo_inicio = nullptr;

@@ -6,11 +6,12 @@
 #include <functional>
 
 class dibujable;
+class sprite_plus;
 
 namespace animacion {
 
 // Pieces of the introduction; all null or false outside it.
-extern dibujable* platillo_inicio;
+extern sprite_plus* platillo_inicio;
 extern dibujable* cielo_inicio;
 extern dibujable* einstein_inicio;
 extern dibujable* titulo_inicio;

@@ -22,10 +22,14 @@ namespace animacion {
 // The wait of a message shown after a rat's kill, with the rat patrolling meanwhile.
 void espera_tecla_o_clic(sf::Time minimo, rata* r);
 
-// The two notice screens and the introduction; false when the window was closed.
-bool advertencia();  // stand-in: shows nothing
-bool critica();      // stand-in: shows nothing
-bool inicio();       // stand-in: only puts the camera on the active character
+// The two notice screens, each until a key or a click, and the introduction of a new game,
+// which ends with the start of play unless the window was closed or an exit requested.
+void advertencia();
+void critica();
+void inicio();
+
+// After the introduction: the mission report, then play with einstein in view 25.
+void comienza_juego();  // stand-in: no report, only the start of play
 
 // The mission report, from the bar's mission button.
 void muestra_informe_mision();  // stand-in: shows nothing

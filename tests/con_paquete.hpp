@@ -9,6 +9,7 @@
 
 #include "interfaz/mensajes.hpp"
 #include "motor/audio.hpp"
+#include "motor/escena.hpp"
 #include "motor/recursos.hpp"
 #include "motor/texturas.hpp"
 
@@ -40,6 +41,20 @@ class con_sonidos : public con_mensajes {
   static void SetUpTestSuite() {
     con_mensajes::SetUpTestSuite();
     audio::cargo();
+  }
+};
+
+// And the world picture behind the scene, for the suites that look at the rooms.
+template <class Base>
+class con_fondo : public Base {
+ protected:
+  static void SetUpTestSuite() {
+    Base::SetUpTestSuite();
+    ESCENA.set_fondo("fondo.png");
+  }
+  static void TearDownTestSuite() {
+    ESCENA.fondo_cargado = false;
+    Base::TearDownTestSuite();
   }
 };
 

@@ -33,7 +33,7 @@ using animacion::celda;
 class AparatosAccesos : public con_sonidos {
  protected:
   void SetUp() override {
-    prepara_secuencia();
+    prepara_salas_y_personajes();
     vistas_.clear();
     cierra_si = nullptr;
     cerrado = false;

@@ -108,12 +108,63 @@ inline sf::IntRect caja_pregunta(const std::string& imagen) {
 
 inline float centro_x(const sf::IntRect& r) { return float(r.left) + float(r.width) / 2.f; }
 
+// The world picture as the game was packed, read once.
+inline const sf::Image& mundo_empaquetado() {
+  static const sf::Image mundo = [] {
+    sf::Image img;
+    EXPECT_TRUE(img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/fondo.png"));
+    return img;
+  }();
+  return mundo;
+}
+// The views that the notices and the introduction show, by their top-left corner in the world.
+inline const sf::Vector2i VISTA_ADVERTENCIA(1600, 200), VISTA_CRITICA(1920, 1000), VISTA_PRADO(1600, 0);
+// How much of the screen is the world picture's view with that top-left corner, 0 to 1.
+inline float parecido_a_vista(const sf::Image& img, sf::Vector2i esquina) {
+  const sf::Image& mundo = mundo_empaquetado();
+  int iguales = 0, vistos = 0;
+  for (int y = 0; y < int(ALTO); y += 4)
+    for (int x = 0; x < int(ANCHO); x += 4, ++vistos)
+      iguales += distancia(en(img, x, y), mundo.getPixel(unsigned(esquina.x + x), unsigned(esquina.y + y))) < 30;
+  return float(iguales) / float(vistos);
+}
+inline bool muestra_vista(const sf::Image& img, sf::Vector2i esquina, float cuanto = 0.95f) {
+  return parecido_a_vista(img, esquina) >= cuanto;
+}
+// The introduction's meadow, whatever flies and shines over it.
+inline bool en_el_prado(const sf::Image& img) { return muestra_vista(img, VISTA_PRADO, 0.6f); }
+
 // A test that starts the built game, keeping its saves and screenshots in its own folder.
 class con_juego : public con_carpeta {
  protected:
+  // The game started and its two notices passed; with no save in its folder, the
+  // introduction of the new game too.
   void arranca() {
+    const bool nueva = !std::filesystem::exists(carpeta / "datos" / "brol587" / "partida.save");
     juego.emplace(RUTA_JUEGO, carpeta, entorno());
     ventana = juego->espera_ventana("brol587", ANCHO * ESCALA, ALTO * ESCALA);
+    if (ventana == 0) return;
+    pasa_aviso("aviso_advertencia", VISTA_ADVERTENCIA);
+    pasa_aviso("aviso_critica", VISTA_CRITICA);
+    if (nueva) pasa_la_introduccion();
+  }
+  void pulsa_espacio() {
+    juego->tecla("space", true);
+    juego->tecla("space", false);
+  }
+  // Once the notice painted in that view is up, a key; back when it has gone.
+  void pasa_aviso(const std::string& nombre, sf::Vector2i vista) {
+    espera(nombre, [&](const sf::Image& img) { return muestra_vista(img, vista); });
+    pulsa_espacio();
+    espera(nombre + "_pasado", [&](const sf::Image& img) { return !muestra_vista(img, vista); });
+  }
+  // The introduction takes no keys until its last wait: a key now and then until it has gone.
+  void pasa_la_introduccion() {
+    espera("introduccion", en_el_prado);
+    for (int i = 0; i < INTENTOS && en_el_prado(juego->captura(ventana)); ++i) {
+      pulsa_espacio();
+      usleep(100 * 1000);
+    }
   }
   // A click on a picture pixel.
   void clic(sf::Vector2i p) { juego->clic(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1); }

@@ -119,6 +119,7 @@ TEST_F(Partida, Una_partida_cortada_por_la_mitad_se_rechaza_y_empieza_una_nueva)
   // The refusal fills the screen until a click; then a new game, einstein at the start.
   const sf::Image rechazo = espera_quieto("no_se_pudo_cargar", [](const sf::Image&) { return true; });
   clic({160, 100});
+  pasa_la_introduccion();
   const sf::Image nueva = espera_quieto("partida_nueva", [&](const sf::Image& img) {
     const auto x = einstein_x(img);
     return !iguales(img, rechazo) && x && std::abs(*x - 286.f) <= 4.f;

@@ -56,7 +56,7 @@ struct oido {
   instante cuando;
 };
 
-class GestosFijos : public con_fondo {
+class GestosFijos : public con_fondo<con_texturas> {
  protected:
   void SetUp() override {
     prepara_ventana();
@@ -476,7 +476,8 @@ TEST_F(GestosFijos, Cortado_a_medias_lo_devuelve_todo_y_el_fijo_queda_como_iba) 
 }
 
 TEST_F(GestosFijos, Cortados_a_medias_devuelven_figura_destello_traje_y_cordon) {
-  contenedor& armario = *contenedores::contenedor_traje;
+  // Read afresh for each case: every fresh world builds the cabinet again.
+  const auto armario = [] { return contenedores::contenedor_traje; };
   const auto con_frame = [](int x) { return [x](const instante& i) { return i.figura.rectangulo.left == x; }; };
   // The gestures without a result count as run to their end.
   const auto sin_resultado = [](void (*g)(jugador&)) {
@@ -495,7 +496,7 @@ TEST_F(GestosFijos, Cortados_a_medias_devuelven_figura_destello_traje_y_cordon) 
   } casos[] = {
       {"cactus con el destello", sin_resultado(animacion::pinchazo_cactus), J::einstein, id_vista::despacho_jefe,
        {1849.f, 940.f}, [](const instante& i) { return i.destello; }},
-      {"traje a medio poner", [&](jugador& j) { return std::optional(animacion::cambio_disfraz(j, *armario.traje)); },
+      {"traje a medio poner", [&](jugador& j) { return std::optional(animacion::cambio_disfraz(j, *armario()->traje)); },
        J::einstein, id_vista::sala_resplandor, {209.f, 944.f}, con_frame(2 * 55)},
       {"cordón a medio sacar",
        [](jugador& j) { return std::optional(animacion::saco_cordon(j, *articulos::busca(A::zapatilla_1))); },
@@ -509,7 +510,7 @@ TEST_F(GestosFijos, Cortados_a_medias_devuelven_figura_destello_traje_y_cordon) 
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
     de_nuevo();
-    armario.abre();
+    armario()->abre();
     jugador& j = en(c.quien, c.vista, c.pie);
     articulo& jaula = pon(A::jaula_mando, texturas::jaula_mando, {1602.f, 506.f});
     pon(A::zapatilla_1, texturas::zapatilla_1, {1400.f, 940.f});
@@ -521,7 +522,7 @@ TEST_F(GestosFijos, Cortados_a_medias_devuelven_figura_destello_traje_y_cordon) 
     EXPECT_TRUE(SALIDA_SOLICITADA);
     ASSERT_TRUE(c.corta(al_cortar)) << "cut at that stage";
     EXPECT_NE(hecho, std::optional(true)) << "a cut gesture tells so";
-    EXPECT_TRUE(armario.traje->visible) << "the suit hangs there again";
+    EXPECT_TRUE(armario()->traje->visible) << "the suit hangs there again";
     EXPECT_FALSE(jaula.hecho);
     EXPECT_FALSE(LOGROS_SIN_GUARDAR);
     todo_como_antes();  // no step back from the cactus either

@@ -27,7 +27,7 @@
 #include "secuencias/muertes_plan.hpp"
 #include "tests/con_paquete.hpp"
 #include "espectador.hpp"
-#include "foto_sprite.hpp"
+#include "secuencia_comun.hpp"
 #include "toque_criaturas.hpp"
 #include "ventana_comun.hpp"
 

@@ -23,6 +23,7 @@
 #include "mundo/jugadores.hpp"
 #include "mundo/mochilas.hpp"
 #include "mundo/puertas.hpp"
+#include "secuencias/introduccion.hpp"
 #include "tests/con_paquete.hpp"
 #include "tests/imprime_partida.hpp"
 #include "tests/partidas_de_prueba.hpp"
@@ -204,7 +205,13 @@ TEST_F(Partida, Una_partida_nueva_vuelve_al_principio) {
   aplica(lee(PARTIDA_JUGADA));
   archivo().preparo_partida_inicial();
   LOGROS_SIN_GUARDAR = PARTIDA_TERMINADA = true;
+  // The introduction on a clock that runs ahead, and someone pressing keys for its last wait.
+  const auto reloj = animacion::RELOJ_INICIO;
+  animacion::RELOJ_INICIO = [t = sf::Time::Zero]() mutable { return t += sf::milliseconds(20); };
+  instala();
+  pulsa_teclas = true;
   archivo().nueva_partida();
+  animacion::RELOJ_INICIO = reloj;
   EXPECT_FALSE(LOGROS_SIN_GUARDAR || PARTIDA_TERMINADA) << "a close now quits without asking";
   EXPECT_FALSE(crono_juego::crono.esta_en_pausa()) << "the clock runs once the introduction is over";
   estado_partida ahora = captura_partida();

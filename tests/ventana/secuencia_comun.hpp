@@ -16,16 +16,6 @@
 #include "tests/con_paquete.hpp"
 #include "ventana_comun.hpp"
 
-// The window, clean flags, and the world's views and characters afresh; a close stays
-// pending (progress unsaved) and the window open.
-inline void prepara_secuencia() {
-  prepara_ventana();
-  LOGROS_SIN_GUARDAR = true;
-  INICIALIZA_CAMINO();
-  vistas::creo();
-  jugadores::creo();
-}
-
 // What a sprite shows and where, to compare before and after a sequence.
 struct foto {
   const sf::Texture* textura = nullptr;
@@ -63,27 +53,15 @@ inline std::set<dibujable*> escena_ahora() {
   return s;
 }
 
-// A suite over the pictures, with the world's background behind the scene.
-class con_fondo : public con_texturas {
- protected:
-  static void SetUpTestSuite() {
-    con_texturas::SetUpTestSuite();
-    ESCENA.set_fondo("fondo.png");
-  }
-  static void TearDownTestSuite() {
-    ESCENA.fondo_cargado = false;
-    con_texturas::TearDownTestSuite();
-  }
-};
 
 // The world's views and characters afresh on the real window, with the room pictures; a close
 // stays pending (progress unsaved) unless a test says otherwise. Every continuation test of a
 // sequence asks pasada for events: there the test can keep a picture of the frame last shown
 // and close the window.
-class con_secuencia : public con_fondo {
+class con_secuencia : public con_fondo<con_texturas> {
  protected:
   void SetUp() override {
-    prepara_secuencia();
+    prepara_salas_y_personajes();
     cierra_si = retrata_si = nullptr;
     retrato.clear();
     pasadas = 0;

@@ -96,6 +96,15 @@ inline void prepara_ventana() {
   abre_ventana();
   prepara_mundo();
 }
+// The rooms and the characters as built, on a window where a close stays pending and the
+// window open, so that a sequence it cut can be looked at afterwards.
+inline void prepara_salas_y_personajes() {
+  prepara_ventana();
+  LOGROS_SIN_GUARDAR = true;
+  INICIALIZA_CAMINO();
+  vistas::creo();
+  jugadores::creo();
+}
 // And it leaves no scripted events, an empty scene, the real mouse, clean flags and no time
 // gone by.
 inline void recoge_mundo() {
