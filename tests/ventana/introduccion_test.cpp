@@ -54,6 +54,7 @@ class Introduccion : public con_fondo<con_sonidos> {
     explosiones.clear();
     pendientes.clear();
     cierra_si = tecla_si = retrato_si = siguiente_retrato = nullptr;
+    tecla_repetida = false;
     cerrado = false;
     SetUp();
   }
@@ -94,8 +95,9 @@ class Introduccion : public con_fondo<con_sonidos> {
         nombre_retrato = nombre_siguiente;
       }
     }
-    if (tecla_si && tecla_si()) {
-      tecla_si = nullptr;
+    // A repeated key leaves every other reading empty, so that each pass's events come to an end.
+    if (tecla_si && tecla_si() && !(tecla_repetida && (tecla_ahora = !tecla_ahora))) {
+      if (!tecla_repetida) tecla_si = nullptr;
       pendientes.push_back(tecla(sf::Event::KeyReleased, sf::Keyboard::Space));
       e = tecla(sf::Event::KeyPressed, sf::Keyboard::Space);
       return true;
@@ -132,6 +134,8 @@ class Introduccion : public con_fondo<con_sonidos> {
   std::vector<int> explosiones;  // the passes the blast was heard in
   std::deque<sf::Event> pendientes;
   std::function<bool()> cierra_si, tecla_si, retrato_si, siguiente_retrato;
+  bool tecla_repetida = false;  // the key pressed on every pass while tecla_si holds, not once
+  bool tecla_ahora = false;
   std::string nombre_retrato, nombre_siguiente;
   bool cerrado = false;
   sf::Image ultima_foto;
@@ -210,7 +214,9 @@ TEST_F(Introduccion, Entera_hasta_empezar_a_jugar) {
     return p && p->ultimo_paso == 4;
   };
   nombre_siguiente = "introduccion_paseo";
-  tecla_si = [this] { return animacion::einstein_inicio && !animacion::einstein_inicio->visible; };
+  // Once the credits are up, a key on every pass: the wait for it ignores what came before it.
+  tecla_si = [] { return animacion::creditos_inicio != nullptr; };
+  tecla_repetida = true;
   animacion::inicio();
 
   EXPECT_EQ(ovnis, 1);
