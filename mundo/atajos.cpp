@@ -66,6 +66,7 @@ bool preparo(const preparativo& p) {
       return false;
     case plan::adelante: break;
   }
+  // Shown only in the backpack the bar shows.
   const bool a_la_vista = jugadores::activo == destino;
   for (A id : faltan) {
     if (!traigo(id, *m)) return false;
@@ -136,8 +137,6 @@ void preparo_prueba_laxante() {
     return;
   }
   if (!preparo({J::einstein, {A::agua_laxante}, le_falta, true, false})) return;
-  // Shown in the bar only when einstein's backpack is the one there.
-  muestro(A::agua_laxante, jugadores::activo == J::einstein);
   reparo_tuberias();
   std::cout << "Prueba lista: WC reparado, agua abierta y agua con laxante en Einstein." << std::endl;
 }
