@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e_comun.hpp"
+#include "e2e_dibujos.hpp"
 #include "tests/partidas_de_prueba.hpp"
 
 namespace {
@@ -21,18 +22,6 @@ std::string partida_a_oscuras() {
   lineas.erase(lineas.begin() + std::ptrdiff_t(linea_de(lineas, "armario_comedor:") + 2));
   t = une(lineas);
   return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {"5"});
-}
-
-bool gris(const sf::Color& c) { return std::abs(c.r - c.g) <= 1 && std::abs(c.g - c.b) <= 1; }
-bool negro(const sf::Color& c) { return c.r < 8 && c.g < 8 && c.b < 8; }
-
-// Around p the room is lit in grey, and some of it is bright enough to be seen; far from it,
-// at q, all is black.
-bool alumbrado_en(const sf::Image& img, sf::Vector2i p, sf::Vector2i q) {
-  const sf::IntRect cerca(p.x - 8, p.y - 8, 16, 16), lejos(q.x - 8, q.y - 8, 16, 16);
-  const int area = cerca.width * cerca.height;
-  return cuenta_en(img, cerca, gris) == area && cuenta_en(img, cerca, [](const sf::Color& c) { return c.r > 25; }) > 0 &&
-         cuenta_en(img, lejos, negro) == area;
 }
 
 using Linterna = con_partida;
