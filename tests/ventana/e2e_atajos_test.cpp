@@ -20,15 +20,8 @@
 namespace {
 
 // einstein in the stairwell (view 22) where the jump to the exit puts him, undisguised, with
-// the lit torch; the battery it holds is no longer in the cupboard, which keeps the DVD alone.
-std::string partida_en_el_rellano() {
-  std::string t = cambia(PARTIDA_INICIAL, "einstein", 1, "2209 969");
-  t = cambia(t, "einstein", 2, "22");
-  auto lineas = en_lineas(cambia(t, "armario_comedor:", 0, "armario_comedor: 1"));
-  lineas.erase(lineas.begin() + std::ptrdiff_t(linea_de(lineas, "armario_comedor:") + 2));
-  t = une(lineas);
-  return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {"5"});
-}
+// the lit torch.
+std::string partida_en_el_rellano() { return con_la_linterna_encendida(einstein_en(PARTIDA_INICIAL, "2209 969", 22)); }
 
 // At the bottom of the stairwell the camera stands at its lowest: picture = world - (1920, 800).
 const sf::Vector2i TELEFONO(2177 + 9 - 1920, 906 + 13 - 800);
@@ -36,15 +29,6 @@ const sf::IntRect ESCENA_SIN_BARRA(0, 0, int(ANCHO), 176);
 const sf::IntRect HUECO_1(23, 180, 16, 16);  // the bar's second slot
 const sf::Vector2i MEDIO(160, 100), ESQUINA(20, 20);
 
-// The keys' centres on the keypad.
-sf::Vector2i en_el_teclado(char c) {
-  const std::string FILAS[] = {"123", "456", "789", "*0#"};
-  const int X[] = {128, 152, 176}, Y[] = {70, 85, 102, 118};
-  for (int f = 0; f < 4; ++f)
-    if (const auto col = FILAS[f].find(c); col != std::string::npos) return {X[col] + 8, Y[f] + 6};
-  ADD_FAILURE() << "no key " << c;
-  return {};
-}
 
 // The picture pixels of b inside the rectangle that a shows nowhere within a pixel of them: a
 // camera between whole pixels may round one way at one scale and the other way at another.
@@ -120,13 +104,13 @@ TEST_F(Atajos, Disfrazado_a_escala_dos_marca_los_atajos_apaga_la_luz_y_coge_el_m
   ASSERT_TRUE(centrado(arriba, teclado, MARCO)) << "the click at scale 2 reached the telephone";
   const std::string numero = std::to_string(ajustes::TELEFONO_TRUCOS);
   for (std::size_t i = 0; i + 1 < numero.size(); ++i) {
-    pulsa(en_el_teclado(numero[i]));
+    pulsa(tecla_del_teclado(numero[i]));
     const sf::Image cifra = del_paquete(std::string(1, numero[i]));
     const sf::Vector2i hueco(132 + 16 * int(i), 48);
     const sf::Image img = espera("cifra_" + std::to_string(i + 1), [&](const sf::Image& c) { return parecido(c, cifra, hueco) > .95f; });
     EXPECT_GT(parecido(img, cifra, hueco), .95f) << "digit " << numero[i] << " on the display";
   }
-  pulsa(en_el_teclado(numero.back()));
+  pulsa(tecla_del_teclado(numero.back()));
   const sf::Image aviso = del_paquete("msj_comentario_trucos_ctrl_activados");
   const sf::Image activados = espera_quieto("atajos_activados", [&](const sf::Image& img) { return centrado(img, aviso); });
   ASSERT_TRUE(centrado(activados, aviso)) << "the shortcuts are on, and the game says so";

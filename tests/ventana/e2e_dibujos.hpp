@@ -1,5 +1,5 @@
 // What the tests of the built game look for in a screenshot beyond einstein: a picture of the
-// pack where the game puts it, and the torch's light in the dark.
+// pack where the game puts it, the torch's light in the dark, and where the keypad's keys stand.
 #pragma once
 
 #include <SFML/Graphics/Image.hpp>
@@ -55,4 +55,14 @@ inline bool alumbrado_en(const sf::Image& img, sf::Vector2i p, sf::Vector2i q) {
   const int area = cerca.width * cerca.height;
   return cuenta_en(img, cerca, gris) == area && cuenta_en(img, cerca, [](const sf::Color& c) { return c.r > 25; }) > 0 &&
          cuenta_en(img, lejos, negro) == area;
+}
+
+// The keys' centres on the keypad, as the player sees them.
+inline sf::Vector2i tecla_del_teclado(char c) {
+  const std::string FILAS[] = {"123", "456", "789", "*0#"};
+  const int X[] = {128, 152, 176}, Y[] = {70, 85, 102, 118};
+  for (int f = 0; f < 4; ++f)
+    if (const auto col = FILAS[f].find(c); col != std::string::npos) return {X[col] + 8, Y[f] + 6};
+  ADD_FAILURE() << "no key " << c;
+  return {};
 }

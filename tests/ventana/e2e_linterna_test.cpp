@@ -13,16 +13,8 @@
 
 namespace {
 
-// einstein in the first dark room, the lit torch his only item; the battery it holds is no
-// longer in the cupboard, which keeps the DVD alone.
-std::string partida_a_oscuras() {
-  std::string t = cambia(PARTIDA_INICIAL, "einstein", 1, "480 142");
-  t = cambia(t, "einstein", 2, "2");
-  auto lineas = en_lineas(cambia(t, "armario_comedor:", 0, "armario_comedor: 1"));
-  lineas.erase(lineas.begin() + std::ptrdiff_t(linea_de(lineas, "armario_comedor:") + 2));
-  t = une(lineas);
-  return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {"5"});
-}
+// einstein in the first dark room, the lit torch his only item.
+std::string partida_a_oscuras() { return con_la_linterna_encendida(einstein_en(PARTIDA_INICIAL, "480 142", 2)); }
 
 using Linterna = con_partida;
 

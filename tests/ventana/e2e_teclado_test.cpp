@@ -28,15 +28,6 @@ std::string partida_junto_a_la_puerta_10() {
 
 // In the visiting room the camera stands against the left wall: picture = world - (0, 400).
 const sf::Vector2i PUERTA_10(26, 463 - 400 + 20);  // the door's upper part, above einstein's head
-// The keys' centres on the keypad, as the player sees them.
-sf::Vector2i tecla(char c) {
-  const std::string FILAS[] = {"123", "456", "789", "*0#"};
-  const int X[] = {128, 152, 176}, Y[] = {70, 85, 102, 118};
-  for (int f = 0; f < 4; ++f)
-    if (const auto col = FILAS[f].find(c); col != std::string::npos) return {X[col] + 8, Y[f] + 6};
-  ADD_FAILURE() << "no key " << c;
-  return {};
-}
 
 class Teclado : public con_partida {
  protected:
@@ -68,7 +59,7 @@ TEST_F(Teclado, Einstein_teclea_el_codigo_maestro_en_la_puerta_10_y_se_abren_las
   // 9, 4, 7: each digit comes up on the display, the cursor after it.
   const std::string CODIGO = "9470";
   for (std::size_t i = 0; i + 1 < CODIGO.size(); ++i) {
-    pulsa(tecla(CODIGO[i]));
+    pulsa(tecla_del_teclado(CODIGO[i]));
     const sf::Image cifra = del_paquete(std::string(1, CODIGO[i]));
     const sf::Vector2i hueco(132 + 16 * int(i), 48);
     const sf::Image img = espera("cifra_" + std::to_string(i + 1), [&](const sf::Image& c) {
@@ -79,7 +70,7 @@ TEST_F(Teclado, Einstein_teclea_el_codigo_maestro_en_la_puerta_10_y_se_abren_las
   }
 
   // The fourth digit closes the keypad: the success, then message 33 over the dimmed scene.
-  pulsa(tecla(CODIGO.back()));
+  pulsa(tecla_del_teclado(CODIGO.back()));
   const sf::Image codigo_maestro = del_paquete("codigo_maestro_ilustrado");
   const sf::Image mensaje = espera_quieto("mensaje_33", [&](const sf::Image& img) { return centrado(img, codigo_maestro); });
   ASSERT_TRUE(centrado(mensaje, codigo_maestro)) << "message 33 should follow the master code";
