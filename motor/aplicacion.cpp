@@ -1,6 +1,5 @@
 #include "motor/aplicacion.hpp"
 
-#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <utility>
