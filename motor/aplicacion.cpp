@@ -1,8 +1,8 @@
 #include "motor/aplicacion.hpp"
 
-#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <utility>
 
 #include "guardado/archivo.hpp"
 #include "interfaz/botones.hpp"
@@ -22,6 +22,7 @@
 #include "motor/video.hpp"
 #include "motor/vistas.hpp"
 #include "mundo/armarios.hpp"
+#include "mundo/atajos.hpp"
 #include "mundo/verbos/articulos.hpp"
 #include "mundo/verbos/comentarios.hpp"
 #include "mundo/contenedores.hpp"
@@ -226,29 +227,98 @@ void aplicacion::eventos_ventana(const sf::Event& e) {
 
 namespace {
 
-// The keys that Control turns into the hidden shortcuts while those are on.
-constexpr sf::Keyboard::Key ATAJOS[] = {sf::Keyboard::D, sf::Keyboard::I, sf::Keyboard::T, sf::Keyboard::W,
-                                        sf::Keyboard::L, sf::Keyboard::M, sf::Keyboard::P, sf::Keyboard::R,
-                                        sf::Keyboard::S, sf::Keyboard::Y};
+using K = sf::Keyboard;
+using O = aplicacion::orden;
 
-// Without Control every key is a plain one; with it, only a key that is no shortcut, and only
-// while the shortcuts are on.
-bool es_tecla_simple(const sf::Event::KeyEvent& k) {
-  return !k.control || (TRUCOS_CTRL_ACTIVOS && std::ranges::find(ATAJOS, k.code) == std::end(ATAJOS));
+// What a held key's repeats do: act each time, wait for the key's release (or a focus loss),
+// or, for the room light, wait for the release of L alone.
+enum class repeticion { cada_vez, una_vez, luz };
+
+struct fila_tecla {
+  K::Key tecla;
+  bool control;
+  bool con_trucos;    // only while the hidden shortcuts are on
+  bool arrastrando;   // also while an item is dragged
+  repeticion repite;
+  O orden;
+  void (*accion)();
+};
+
+// The active character's jump to a fixed place.
+template <void (jugador::*salto)()>
+void salta() {
+  if (jugador* j = jugadores::jugador_activo()) (j->*salto)();
+}
+
+// The blocking commands and the jumps never run during a drag, whose release their loops
+// would swallow.
+constexpr fila_tecla TECLAS[] = {
+    // With Control, always.
+    {K::V, true, false, true, repeticion::cada_vez, O::disfraz, atajos::disfrazo_einstein},
+    {K::Num1, true, false, true, repeticion::cada_vez, O::escala_1, [] { video::cambia_escala(1); }},
+    {K::Num2, true, false, true, repeticion::cada_vez, O::escala_2, [] { video::cambia_escala(2); }},
+    {K::Num3, true, false, true, repeticion::cada_vez, O::escala_3, [] { video::cambia_escala(3); }},
+    // With Control, while the hidden shortcuts are on.
+    {K::D, true, true, true, repeticion::cada_vez, O::modo_dios, [] { MODO_DIOS = true; }},
+    {K::I, true, true, false, repeticion::una_vez, O::salto_intercambio, salta<&jugador::tele_transporte_intercambio>},
+    {K::T, true, true, false, repeticion::una_vez, O::salto_salida, salta<&jugador::tele_transporte_salida>},
+    {K::W, true, true, false, repeticion::una_vez, O::salto_wc, salta<&jugador::tele_transporte_wc>},
+    {K::L, true, true, true, repeticion::luz, O::luz, atajos::cambio_luz},
+    {K::M, true, true, false, repeticion::una_vez, O::prueba_matamoscas, atajos::preparo_prueba_matamoscas},
+    {K::P, true, true, false, repeticion::una_vez, O::prueba_tunel, atajos::preparo_prueba_tunel},
+    {K::R, true, true, false, repeticion::una_vez, O::prueba_laxante, atajos::preparo_prueba_laxante},
+    {K::S, true, true, false, repeticion::una_vez, O::prueba_wilson, atajos::preparo_prueba_wilson},
+    {K::Y, true, true, false, repeticion::una_vez, O::prueba_llave_agua, atajos::preparo_prueba_llave_agua},
+    // Plain keys, and with Control any key above that has no row of its own while the
+    // shortcuts are on.
+    {K::F, false, false, false, repeticion::una_vez, O::menu_final, menu_salida::run},
+    {K::M, false, false, false, repeticion::una_vez, O::musica, audio::musica_on_off},
+    {K::P, false, false, false, repeticion::una_vez, O::pausa, crono_juego::pausa},
+};
+
+bool luz_pulsada = false;  // Control and L handled, and L not released since
+
+const fila_tecla* fila_con(const sf::Event::KeyEvent& k, bool control) {
+  for (const fila_tecla& f : TECLAS)
+    if (f.tecla == k.code && f.control == control && (!f.con_trucos || TRUCOS_CTRL_ACTIVOS)) return &f;
+  return nullptr;
+}
+
+const fila_tecla* fila_de(const sf::Event::KeyEvent& k) {
+  if (!k.control) return fila_con(k, false);
+  if (const fila_tecla* f = fila_con(k, true)) return f;
+  return TRUCOS_CTRL_ACTIVOS ? fila_con(k, false) : nullptr;
+}
+
+// A fresh press of the row's key, which from now on counts as handled.
+bool atiende(const fila_tecla& f) {
+  switch (f.repite) {
+    case repeticion::una_vez: return eventos::atiende_tecla(f.tecla);
+    case repeticion::luz: return !std::exchange(luz_pulsada, true);
+    case repeticion::cada_vez: break;
+  }
+  return true;
+}
+
+const fila_tecla* fila_que_actua(const sf::Event& e) {
+  if (e.type == sf::Event::LostFocus || (e.type == sf::Event::KeyReleased && e.key.code == K::L))
+    luz_pulsada = false;
+  if (e.type != sf::Event::KeyPressed) return nullptr;
+  const fila_tecla* f = fila_de(e.key);
+  if (f == nullptr || (ARRASTRANDO_SPRITE && !f->arrastrando) || !atiende(*f)) return nullptr;
+  return f;
 }
 
 }  // namespace
 
-// The arrows are kept by the reader. Stand-in: of the commands only the end-of-game menu, the
-// music and the pause are wired in. They block, so a held key acts once and never while an
-// item is dragged, whose drop the blocking loop would swallow.
+std::optional<aplicacion::orden> aplicacion::orden_de(const sf::Event& e) {
+  const fila_tecla* f = fila_que_actua(e);
+  return f != nullptr ? std::optional(f->orden) : std::nullopt;
+}
+
+// The arrows are kept by the reader.
 void aplicacion::eventos_teclado(const sf::Event& e) {
-  if (e.type != sf::Event::KeyPressed || !es_tecla_simple(e.key)) return;
-  if (e.key.code == sf::Keyboard::F && !ARRASTRANDO_SPRITE && eventos::atiende_tecla(e.key.code))
-    menu_salida::run();
-  if (e.key.code == sf::Keyboard::P && eventos::atiende_tecla(e.key.code)) crono_juego::pausa();
-  if (e.key.code == sf::Keyboard::M && !ARRASTRANDO_SPRITE && eventos::atiende_tecla(e.key.code))
-    audio::musica_on_off();
+  if (const fila_tecla* f = fila_que_actua(e)) f->accion();
 }
 
 void aplicacion::proceso() {

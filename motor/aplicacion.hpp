@@ -20,6 +20,29 @@ class aplicacion {
   static void eventos_raton(const sf::Event& e);
   static void eventos_ventana(const sf::Event& e);
   static void eventos_teclado(const sf::Event& e);
+  // The keyboard's commands, one row each in the keyboard table.
+  enum class orden {
+    menu_final,
+    musica,
+    pausa,
+    escala_1,
+    escala_2,
+    escala_3,
+    disfraz,
+    modo_dios,
+    salto_intercambio,
+    salto_salida,
+    salto_wc,
+    luz,
+    prueba_matamoscas,
+    prueba_tunel,
+    prueba_laxante,
+    prueba_wilson,
+    prueba_llave_agua,
+  };
+  // The command an event sets off once its conditions and a held key's repeats are weighed;
+  // nothing for any other event. A command handed out counts as done: its key is remembered.
+  static std::optional<orden> orden_de(const sf::Event& e);
   void proceso();
   void output();
   // Settles a pending exit request: closes, or asks whether to save first.

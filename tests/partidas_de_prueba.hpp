@@ -235,6 +235,19 @@ inline std::string quita(const std::string& texto, std::string_view clave) {
   return une(lineas);
 }
 
+// einstein's place in the text: his sprite at "x y" in view v.
+inline std::string einstein_en(const std::string& texto, const std::string& x_y, int v) {
+  return cambia(cambia(texto, "einstein", 1, x_y), "einstein", 2, std::to_string(v));
+}
+
+// The lit torch einstein's only item; the battery it holds is no longer in the cupboard, which
+// keeps the DVD alone.
+inline std::string con_la_linterna_encendida(const std::string& texto) {
+  auto lineas = en_lineas(cambia(texto, "armario_comedor:", 0, "armario_comedor: 1"));
+  lineas.erase(lineas.begin() + std::ptrdiff_t(linea_de(lineas, "armario_comedor:") + 2));
+  return inserta(cambia(une(lineas), "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {"5"});
+}
+
 // Damaged saves: each call breaks a text in one of eight ways, the same ways for the same seed.
 inline const std::string EXTREMOS[] = {"1e30", "-1",  "nan", "inf", "-inf", "2147483648", "-2147483649", "0", "1",
                                 "-0",   "01",  "+1",  "1.5", "49",   "4",          "10",          "3e38",

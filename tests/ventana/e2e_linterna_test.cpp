@@ -8,32 +8,13 @@
 #include <string>
 
 #include "e2e_comun.hpp"
+#include "e2e_dibujos.hpp"
 #include "tests/partidas_de_prueba.hpp"
 
 namespace {
 
-// einstein in the first dark room, the lit torch his only item; the battery it holds is no
-// longer in the cupboard, which keeps the DVD alone.
-std::string partida_a_oscuras() {
-  std::string t = cambia(PARTIDA_INICIAL, "einstein", 1, "480 142");
-  t = cambia(t, "einstein", 2, "2");
-  auto lineas = en_lineas(cambia(t, "armario_comedor:", 0, "armario_comedor: 1"));
-  lineas.erase(lineas.begin() + std::ptrdiff_t(linea_de(lineas, "armario_comedor:") + 2));
-  t = une(lineas);
-  return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {"5"});
-}
-
-bool gris(const sf::Color& c) { return std::abs(c.r - c.g) <= 1 && std::abs(c.g - c.b) <= 1; }
-bool negro(const sf::Color& c) { return c.r < 8 && c.g < 8 && c.b < 8; }
-
-// Around p the room is lit in grey, and some of it is bright enough to be seen; far from it,
-// at q, all is black.
-bool alumbrado_en(const sf::Image& img, sf::Vector2i p, sf::Vector2i q) {
-  const sf::IntRect cerca(p.x - 8, p.y - 8, 16, 16), lejos(q.x - 8, q.y - 8, 16, 16);
-  const int area = cerca.width * cerca.height;
-  return cuenta_en(img, cerca, gris) == area && cuenta_en(img, cerca, [](const sf::Color& c) { return c.r > 25; }) > 0 &&
-         cuenta_en(img, lejos, negro) == area;
-}
+// einstein in the first dark room, the lit torch his only item.
+std::string partida_a_oscuras() { return con_la_linterna_encendida(einstein_en(PARTIDA_INICIAL, "480 142", 2)); }
 
 using Linterna = con_partida;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e_comun.hpp"
+#include "e2e_dibujos.hpp"
 #include "tests/partidas_de_prueba.hpp"
 
 namespace {
@@ -27,50 +28,6 @@ std::string partida_junto_a_la_puerta_10() {
 
 // In the visiting room the camera stands against the left wall: picture = world - (0, 400).
 const sf::Vector2i PUERTA_10(26, 463 - 400 + 20);  // the door's upper part, above einstein's head
-// The keys' centres on the keypad, as the player sees them.
-sf::Vector2i tecla(char c) {
-  const std::string FILAS[] = {"123", "456", "789", "*0#"};
-  const int X[] = {128, 152, 176}, Y[] = {70, 85, 102, 118};
-  for (int f = 0; f < 4; ++f)
-    if (const auto col = FILAS[f].find(c); col != std::string::npos) return {X[col] + 8, Y[f] + 6};
-  ADD_FAILURE() << "no key " << c;
-  return {};
-}
-
-sf::Image del_paquete(const std::string& nombre) {
-  sf::Image img;
-  EXPECT_TRUE(img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + nombre + ".png")) << nombre;
-  return img;
-}
-
-// The share of a picture's opaque pixels (of its first rows only, when asked) that the
-// screenshot shows, near enough, with its top-left corner at the picture pixel esquina.
-float parecido(const sf::Image& captura, const sf::Image& pic, sf::Vector2i esquina, unsigned filas = ~0u) {
-  int opacos = 0, iguales = 0;
-  for (unsigned y = 0; y < std::min(filas, pic.getSize().y); ++y)
-    for (unsigned x = 0; x < pic.getSize().x; ++x) {
-      const sf::Color c = pic.getPixel(x, y);
-      if (c.a != 255) continue;
-      ++opacos;
-      const int px = esquina.x + int(x), py = esquina.y + int(y);
-      if (px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO)) continue;
-      if (distancia(en(captura, px, py), c) <= 24) ++iguales;
-    }
-  return opacos == 0 ? 0.f : float(iguales) / float(opacos);
-}
-
-// A picture centred on the screen, as the game centres its pictures: on either side of a half
-// pixel when its size is odd, and then the enlarged window may show one half of it a column
-// off the other, so four fifths of it will do. Only its first rows, when what it holds covers
-// the rest.
-bool centrado(const sf::Image& captura, const sf::Image& pic, unsigned filas = ~0u) {
-  const sf::Vector2u t = pic.getSize();
-  for (int dy = 0; dy <= int(t.y % 2); ++dy)
-    for (int dx = 0; dx <= int(t.x % 2); ++dx)
-      if (parecido(captura, pic, {160 - int(t.x) / 2 - dx, 100 - int(t.y) / 2 - dy}, filas) > .8f)
-        return true;
-  return false;
-}
 
 class Teclado : public con_partida {
  protected:
@@ -102,7 +59,7 @@ TEST_F(Teclado, Einstein_teclea_el_codigo_maestro_en_la_puerta_10_y_se_abren_las
   // 9, 4, 7: each digit comes up on the display, the cursor after it.
   const std::string CODIGO = "9470";
   for (std::size_t i = 0; i + 1 < CODIGO.size(); ++i) {
-    pulsa(tecla(CODIGO[i]));
+    pulsa(tecla_del_teclado(CODIGO[i]));
     const sf::Image cifra = del_paquete(std::string(1, CODIGO[i]));
     const sf::Vector2i hueco(132 + 16 * int(i), 48);
     const sf::Image img = espera("cifra_" + std::to_string(i + 1), [&](const sf::Image& c) {
@@ -113,7 +70,7 @@ TEST_F(Teclado, Einstein_teclea_el_codigo_maestro_en_la_puerta_10_y_se_abren_las
   }
 
   // The fourth digit closes the keypad: the success, then message 33 over the dimmed scene.
-  pulsa(tecla(CODIGO.back()));
+  pulsa(tecla_del_teclado(CODIGO.back()));
   const sf::Image codigo_maestro = del_paquete("codigo_maestro_ilustrado");
   const sf::Image mensaje = espera_quieto("mensaje_33", [&](const sf::Image& img) { return centrado(img, codigo_maestro); });
   ASSERT_TRUE(centrado(mensaje, codigo_maestro)) << "message 33 should follow the master code";

@@ -1,0 +1,68 @@
+// What the tests of the built game look for in a screenshot beyond einstein: a picture of the
+// pack where the game puts it, the torch's light in the dark, and where the keypad's keys stand.
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <cstdlib>
+#include <string>
+
+#include "e2e_comun.hpp"
+
+// A picture of the pack as it was generated.
+inline sf::Image del_paquete(const std::string& nombre) {
+  sf::Image img;
+  EXPECT_TRUE(img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + nombre + ".png")) << nombre;
+  return img;
+}
+
+// The share of a picture's opaque pixels (of its first rows only, when asked) that the
+// screenshot shows, near enough, with its top-left corner at the picture pixel esquina.
+inline float parecido(const sf::Image& captura, const sf::Image& pic, sf::Vector2i esquina, unsigned filas = ~0u) {
+  int opacos = 0, iguales = 0;
+  for (unsigned y = 0; y < std::min(filas, pic.getSize().y); ++y)
+    for (unsigned x = 0; x < pic.getSize().x; ++x) {
+      const sf::Color c = pic.getPixel(x, y);
+      if (c.a != 255) continue;
+      ++opacos;
+      const int px = esquina.x + int(x), py = esquina.y + int(y);
+      if (px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO)) continue;
+      if (distancia(en(captura, px, py), c) <= 24) ++iguales;
+    }
+  return opacos == 0 ? 0.f : float(iguales) / float(opacos);
+}
+
+// A picture centred on the screen, as the game centres its pictures: on either side of a half
+// pixel when its size is odd, and then the enlarged window may show one half of it a column
+// off the other, so four fifths of it will do. Only its first rows, when what it holds covers
+// the rest.
+inline bool centrado(const sf::Image& captura, const sf::Image& pic, unsigned filas = ~0u) {
+  const sf::Vector2u t = pic.getSize();
+  for (int dy = 0; dy <= int(t.y % 2); ++dy)
+    for (int dx = 0; dx <= int(t.x % 2); ++dx)
+      if (parecido(captura, pic, {160 - int(t.x) / 2 - dx, 100 - int(t.y) / 2 - dy}, filas) > .8f)
+        return true;
+  return false;
+}
+
+inline bool gris(const sf::Color& c) { return std::abs(c.r - c.g) <= 1 && std::abs(c.g - c.b) <= 1; }
+inline bool negro(const sf::Color& c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+
+// Around p the room is lit in grey, and some of it is bright enough to be seen; far from it,
+// at q, all is black.
+inline bool alumbrado_en(const sf::Image& img, sf::Vector2i p, sf::Vector2i q) {
+  const sf::IntRect cerca(p.x - 8, p.y - 8, 16, 16), lejos(q.x - 8, q.y - 8, 16, 16);
+  const int area = cerca.width * cerca.height;
+  return cuenta_en(img, cerca, gris) == area && cuenta_en(img, cerca, [](const sf::Color& c) { return c.r > 25; }) > 0 &&
+         cuenta_en(img, lejos, negro) == area;
+}
+
+// The keys' centres on the keypad, as the player sees them.
+inline sf::Vector2i tecla_del_teclado(char c) {
+  const std::string FILAS[] = {"123", "456", "789", "*0#"};
+  const int X[] = {128, 152, 176}, Y[] = {70, 85, 102, 118};
+  for (int f = 0; f < 4; ++f)
+    if (const auto col = FILAS[f].find(c); col != std::string::npos) return {X[col] + 8, Y[f] + 6};
+  ADD_FAILURE() << "no key " << c;
+  return {};
+}
