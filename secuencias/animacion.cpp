@@ -24,9 +24,4 @@ bool inicio() {
   return WINDOW.isOpen();
 }
 
-void muestra_informe_mision() {}
-
-bool aviso_embarque() { return sigue_abierta(); }
-void final() {}
-
 }  // namespace animacion
