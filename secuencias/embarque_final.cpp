@@ -24,20 +24,25 @@ using namespace embarque;
 
 namespace {
 
-// The sequences' clock: time since a start, and capped steps between passes.
+// The sequences' clock, read once a pass: the time since a start, and capped steps.
 class reloj_final {
  public:
-  float segundos() const { return (RELOJ_FINAL() - inicio).asSeconds(); }
-  void reinicia() { inicio = RELOJ_FINAL(); }
+  // Reads the clock: the step since the last reading, capped.
   float paso(float tope = PASO_MAXIMO_S) {
     const sf::Time ya = RELOJ_FINAL();
-    const float dt = std::min(tope, (ya - antes).asSeconds());
-    antes = ya;
+    const float dt = std::min(tope, (ya - ultima).asSeconds());
+    ultima = ya;
     return dt;
   }
+  // Seconds from the start to the last reading, or to a fresh one.
+  float leido() const { return (ultima - inicio).asSeconds(); }
+  float segundos() const { return (RELOJ_FINAL() - inicio).asSeconds(); }
+  // Seconds from the last reading back to a mark, and the mark put there.
+  float desde_marca() const { return (ultima - marca).asSeconds(); }
+  void marca_ahora() { marca = ultima; }
 
  private:
-  sf::Time inicio = RELOJ_FINAL(), antes = inicio;
+  sf::Time inicio = RELOJ_FINAL(), ultima = inicio, marca = inicio;
 };
 
 using trio = std::array<jugador*, 3>;
@@ -121,13 +126,13 @@ bool paseo(const trio& j) {
     }
     return false;
   };
-  reloj_final reloj, pisadas;
+  reloj_final reloj;  // the walk's, and the footsteps' mark
   bool alterna = false, alguien_anda = true;
   RELOJ.restart();
   while (alguien_anda) {
     if (!pasos::sigue()) return corta();
     DELTA_TIME = reloj.paso();
-    const float t = reloj.segundos();
+    const float t = reloj.leido();
     bool se_movio = false;
     alguien_anda = false;
     for (std::size_t i = 0; i < r.size(); ++i) {
@@ -151,10 +156,10 @@ bool paseo(const trio& j) {
       }
       alguien_anda = alguien_anda || !llegado[i];
     }
-    if (toca_pisada(se_movio, pisadas.segundos() * 1000.f)) {
+    if (toca_pisada(se_movio, reloj.desde_marca() * 1000.f)) {
       audio::reproduzco_pisada_campo(alterna);
       alterna = !alterna;
-      pisadas.reinicia();
+      reloj.marca_ahora();
     }
     j[0]->sprite->set_vista();
     ESCENA.dibuja();
