@@ -27,6 +27,13 @@ class con_mundo_entero : public con_mensajes {
   void SetUp() override {
     prepara_ventana();
     aplicacion::creo_graficos();
+    efectos.clear();
+    pendientes.clear();
+    inicio_musica.reset();
+    cierra_si = nullptr;
+    en_cada_pasada = nullptr;
+    pasadas = 0;
+    cerrado = false;
     crono_juego::crono.pauso();
     crono_juego::crono.set_tiempo_inicial(0.f);
     // Every reading of the clock moves it on by one step.
