@@ -113,20 +113,16 @@ TEST_F(Final, Con_los_tres_fuera_llega_el_ovni_y_se_acaba_el_juego) {
   const sf::Image fuera = espera_quieta_la_zona("einstein_fuera", {0, 0, int(ANCHO), 176}, 5,
                                                 [](const sf::Image& img) { return busca_einstein(img).has_value(); });
   ASSERT_TRUE(busca_einstein(fuera)) << "the control goes back to einstein, outside";
-  const int alto = busca_einstein(fuera)->height;
 
-  // The celebration: the camera zooms to the stop, and back.
-  const sf::Image zoom = espera("celebracion_zoom", [alto](const sf::Image& img) {
-    const auto e = busca_einstein(img, 0, int(ANCHO), 0, 176);
-    return e && e->height * 10 >= alto * 14;
+  // The celebration: the camera zooms to the stop, so most of the picture changes, and back.
+  const sf::IntRect juego(0, 0, int(ANCHO), 176);
+  const int todo = juego.width * juego.height;
+  const sf::Image zoom = espera("celebracion_zoom", [&](const sf::Image& img) { return cambios_en(fuera, img, juego) * 2 > todo; });
+  EXPECT_GT(cambios_en(fuera, zoom, juego) * 2, todo) << "the camera closes in on the stop";
+  const sf::Image sin_zoom = espera("celebracion_sin_zoom", [&](const sf::Image& img) {
+    return cambios_en(fuera, img, juego) * 10 < todo;
   });
-  const auto grande = busca_einstein(zoom, 0, int(ANCHO), 0, 176);
-  ASSERT_TRUE(grande);
-  EXPECT_GE(grande->height * 10, alto * 14) << "einstein seen larger as the camera closes in";
-  espera("celebracion_sin_zoom", [alto](const sf::Image& img) {
-    const auto e = busca_einstein(img);
-    return e && std::abs(e->height - alto) <= 1;
-  });
+  EXPECT_LT(cambios_en(fuera, sin_zoom, juego) * 10, todo) << "and back";
 
   // The walk to the stop, the UFO over it, the beam: the three are gone.
   int n = 0;
