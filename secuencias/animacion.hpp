@@ -29,16 +29,19 @@ void critica();
 void inicio();
 
 // After the introduction: the mission report, then play with einstein in view 25.
-void comienza_juego();  // stand-in: no report, only the start of play
+void comienza_juego();
 
-// The mission report, from the bar's mission button.
-void muestra_informe_mision();  // stand-in: shows nothing
+// The mission report, from the bar's mission button and at the start of play: its pages and
+// buttons on black, until the button back to the game, a close or an exit request.
+void muestra_informe_mision();
 // The option menu's credits window, closed by a click off its mail link.
 void muestra_creditos_menu();
 
-// The boarding call and the ending, once the three are out.
-bool aviso_embarque();  // stand-in: shows nothing; false when the window was closed or an exit is pending
-void final();           // stand-in: shows nothing
+// Once the three are out: the boarding call, the celebration and the walk to the UFO stop
+// (false when cut short by a close or an exit request), and the ending, the UFO taking the
+// three away.
+bool aviso_embarque();
+void final();
 
 // The gesture of taking an item from a room; false when it was cut short.
 bool recojo_objeto(jugador& j, articulo& a);

@@ -19,13 +19,6 @@
 
 namespace {
 
-// A picture of the pack as it was generated.
-sf::Image del_paquete(const std::string& nombre) {
-  sf::Image img;
-  EXPECT_TRUE(img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + nombre + ".png")) << nombre;
-  return img;
-}
-
 // How much of a frame's opaque pixels the screenshot shows, with the frame's top-left at the
 // picture pixel en (mirrored: drawn right to left from en.x).
 float parecido(const sf::Image& img, const sf::Image& hoja, const sf::IntRect& cuadro, sf::Vector2i en,

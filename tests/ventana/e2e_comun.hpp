@@ -87,6 +87,29 @@ inline std::vector<sf::Vector2i> oro_en(const sf::Image& img, const sf::IntRect&
   return puntos;
 }
 
+// A picture of the pack as it was generated.
+inline sf::Image del_paquete(const std::string& nombre) {
+  sf::Image img;
+  EXPECT_TRUE(img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + nombre + ".png")) << nombre;
+  return img;
+}
+
+// The share of a picture's opaque pixels (of its first rows only, when asked) that the
+// screenshot shows, near enough, with its top-left corner at the picture pixel esquina.
+inline float parecido(const sf::Image& captura, const sf::Image& pic, sf::Vector2i esquina, unsigned filas = ~0u) {
+  int opacos = 0, iguales = 0;
+  for (unsigned y = 0; y < std::min(filas, pic.getSize().y); ++y)
+    for (unsigned x = 0; x < pic.getSize().x; ++x) {
+      const sf::Color c = pic.getPixel(x, y);
+      if (c.a != 255) continue;
+      ++opacos;
+      const int px = esquina.x + int(x), py = esquina.y + int(y);
+      if (px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO)) continue;
+      if (distancia(en(captura, px, py), c) <= 24) ++iguales;
+    }
+  return opacos == 0 ? 0.f : float(iguales) / float(opacos);
+}
+
 // Where the yes button of a question stands, in picture pixels: the question's layout from the
 // size of its picture as the game was packed.
 inline sf::Vector2i boton_si(const std::string& imagen) {
@@ -134,6 +157,9 @@ inline bool muestra_vista(const sf::Image& img, sf::Vector2i esquina, float cuan
 // The introduction's meadow, whatever flies and shines over it.
 inline bool en_el_prado(const sf::Image& img) { return muestra_vista(img, VISTA_PRADO, 0.6f); }
 
+// The middle of the mission report's button back to the game, in picture pixels.
+inline const sf::Vector2i VOLVER_AL_JUEGO(178 + 54, 152 + 14);
+
 // A test that starts the built game, keeping its saves and screenshots in its own folder.
 class con_juego : public con_carpeta {
  protected:
@@ -159,12 +185,22 @@ class con_juego : public con_carpeta {
     espera(nombre + "_pasado", [&](const sf::Image& img) { return !muestra_vista(img, vista); });
   }
   // The introduction takes no keys until its last wait: a key now and then until it has gone.
+  // Then the mission report, left by its button back to the game.
   void pasa_la_introduccion() {
     espera("introduccion", en_el_prado);
     for (int i = 0; i < INTENTOS && en_el_prado(juego->captura(ventana)); ++i) {
       pulsa_espacio();
       usleep(100 * 1000);
     }
+    const sf::Image informe = del_paquete("mision_informe");
+    const auto en_el_informe = [&](const sf::Image& img) { return parecido(img, informe, {0, 0}) > 0.8f; };
+    espera("informe_de_la_mision", en_el_informe);
+    int veces = 0;
+    espera("de_vuelta_al_juego", [&](const sf::Image& img) {
+      if (!en_el_informe(img)) return true;
+      if (veces++ % 6 == 0) clic(VOLVER_AL_JUEGO);
+      return false;
+    });
   }
   // A click on a picture pixel.
   void clic(sf::Vector2i p) { juego->clic(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1); }

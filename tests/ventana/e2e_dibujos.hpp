@@ -1,5 +1,5 @@
-// What the tests of the built game look for in a screenshot beyond einstein: a picture of the
-// pack where the game puts it, the torch's light in the dark, and where the keypad's keys stand.
+// What the tests of the built game look for in a screenshot beyond einstein: the torch's light
+// in the dark, and where the keypad's keys stand.
 #pragma once
 
 #include <SFML/Graphics/Image.hpp>
@@ -9,28 +9,6 @@
 
 #include "e2e_comun.hpp"
 
-// A picture of the pack as it was generated.
-inline sf::Image del_paquete(const std::string& nombre) {
-  sf::Image img;
-  EXPECT_TRUE(img.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + nombre + ".png")) << nombre;
-  return img;
-}
-
-// The share of a picture's opaque pixels (of its first rows only, when asked) that the
-// screenshot shows, near enough, with its top-left corner at the picture pixel esquina.
-inline float parecido(const sf::Image& captura, const sf::Image& pic, sf::Vector2i esquina, unsigned filas = ~0u) {
-  int opacos = 0, iguales = 0;
-  for (unsigned y = 0; y < std::min(filas, pic.getSize().y); ++y)
-    for (unsigned x = 0; x < pic.getSize().x; ++x) {
-      const sf::Color c = pic.getPixel(x, y);
-      if (c.a != 255) continue;
-      ++opacos;
-      const int px = esquina.x + int(x), py = esquina.y + int(y);
-      if (px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO)) continue;
-      if (distancia(en(captura, px, py), c) <= 24) ++iguales;
-    }
-  return opacos == 0 ? 0.f : float(iguales) / float(opacos);
-}
 
 // A picture centred on the screen, as the game centres its pictures: on either side of a half
 // pixel when its size is odd, and then the enlarged window may show one half of it a column

@@ -14,6 +14,8 @@
 #include "motor/vistas.hpp"
 #include "mundo/contenedores.hpp"
 #include "mundo/jugadores.hpp"
+#include "secuencias/embarque.hpp"
+#include "secuencias/introduccion.hpp"
 #include "mundo/verbos/final.hpp"
 #include "mundo/puertas.hpp"
 #include "ventana_comun.hpp"
@@ -440,7 +442,15 @@ TEST_F(JugadoresVentana, Reunidos_en_la_salida_se_gana_y_vuelve_einstein) {
     e.mouseButton.button = sf::Mouse::Left;
     return true;
   };
+  // The boarding call and the ending on a clock that moves on 50 ms at every reading.
+  const auto reloj_final = animacion::embarque::RELOJ_FINAL;
+  const auto reloj_inicio = animacion::RELOJ_INICIO;
+  animacion::embarque::RELOJ_FINAL = animacion::RELOJ_INICIO = [t = sf::Time::Zero]() mutable {
+    return t += sf::milliseconds(50);
+  };
   jugadores::check_libres();
+  animacion::embarque::RELOJ_FINAL = reloj_final;
+  animacion::RELOJ_INICIO = reloj_inicio;
   menu_opciones::ACCIONES = antes;
   EXPECT_EQ(nuevas, 1) << "the end-of-game menu offered a new game";
   EXPECT_TRUE(PARTIDA_TERMINADA);
