@@ -13,7 +13,6 @@ using blanco = mochila::blanco_aviso;
 using requisito = mochila::requisito_aviso;
 
 constexpr mochila::aviso_al_arrastrar AVISOS[] = {
-    // stand-in targets: the doors are not in the world yet.
     {A::llave, blanco::puerta, A::ninguno, requisito::ninguno, M::abrir_con_llave},
     {A::destornillador, blanco::puerta, A::ninguno, requisito::ninguno, M::desatornillar_rejilla},
     {A::pala, blanco::articulo, A::tierra, requisito::cava, M::cavar},

@@ -376,7 +376,7 @@ void mochila::doy_agua_laxante_a_soldado_water() {
   cortina::cierro(true);
   vistas::cambio_vista(id_vista::sala_visitas);
   cortina::abro(true);
-  // stand-in until the doors exist: door 10 is no longer guarded (puerta::vigilada cleared).
+  // The guard has left his post: door 10 is no longer guarded.
   if (puerta* p = puertas::busca(id_puerta::izda_cod)) p->vigilada = false;
   RELOJ.restart();
   DELTA_TIME = 0.f;

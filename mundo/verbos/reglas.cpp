@@ -257,7 +257,6 @@ bool mochila::check_uso_pala() {
 
 // --- 7. The key and the screwdriver on the doors ------------------------------------------------------------
 
-// stand-in: the doors are not in the world yet; nothing opens with a tool.
 // Where one stands to use a tool on a door, and the side one faces there.
 struct ante_la_puerta {
   sf::Vector2f punto;

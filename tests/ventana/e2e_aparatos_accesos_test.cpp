@@ -231,7 +231,9 @@ TEST_F(AparatosAccesosE2E, Einstein_paga_el_agua_con_una_moneda_y_la_botella_cae
     }
     quietas = antes && iguales(*antes, img) ? quietas + 1 : 0;
     antes = img;
-    return aire && quietas > 10;
+    // Still for a while can still be mid-fall when the screenshots come slowly: over once it
+    // has left the mouth, or at the watchdog, which the check below then names.
+    return aire && quietas > 10 && !botella_en_el_aire(img);
   });
   EXPECT_FALSE(pagos.empty()) << "einstein was never seen paying";
   EXPECT_TRUE(aire) << "the bottle was never seen dropping";

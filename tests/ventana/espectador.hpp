@@ -54,6 +54,16 @@ struct espectador {
     e.key.code = sf::Keyboard::A;
     return true;
   }
+  // The same with the left button, at a window pixel.
+  bool pulsa_boton(sf::Event& e, sf::Vector2i en) {
+    paso_mensaje = (paso_mensaje + 1) % 3;
+    if (paso_mensaje == 0) return false;
+    e.type = paso_mensaje == 1 ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
+    e.mouseButton.button = sf::Mouse::Left;
+    e.mouseButton.x = en.x;
+    e.mouseButton.y = en.y;
+    return true;
+  }
 
   bool sono(const sf::Sound& s) const { return std::find(sonidos.begin(), sonidos.end(), &s) != sonidos.end(); }
   long veces(const sf::Sound& s) const { return std::count(sonidos.begin(), sonidos.end(), &s); }

@@ -98,11 +98,25 @@ class Introduccion : public con_fondo<con_sonidos> {
     // A repeated key leaves every other reading empty, so that each pass's events come to an end.
     if (tecla_si && tecla_si() && !(tecla_repetida && (tecla_ahora = !tecla_ahora))) {
       if (!tecla_repetida) tecla_si = nullptr;
+      if (tecla_repetida) {  // a click, which also leaves the mission report by its button
+        e = clic_izquierdo(sf::Event::MouseButtonPressed);
+        pendientes.push_back(clic_izquierdo(sf::Event::MouseButtonReleased));
+        return true;
+      }
       pendientes.push_back(tecla(sf::Event::KeyReleased, sf::Keyboard::Space));
       e = tecla(sf::Event::KeyPressed, sf::Keyboard::Space);
       return true;
     }
     return false;
+  }
+  static sf::Event clic_izquierdo(sf::Event::EventType tipo) {
+    sf::Event e{};
+    e.type = tipo;
+    e.mouseButton.button = sf::Mouse::Left;
+    const sf::Vector2i p = boton_volver_al_juego();
+    e.mouseButton.x = p.x;
+    e.mouseButton.y = p.y;
+    return e;
   }
   void retrata(const std::string& nombre) {
     sf::Texture t;
@@ -214,8 +228,9 @@ TEST_F(Introduccion, Entera_hasta_empezar_a_jugar) {
     return p && p->ultimo_paso == 4;
   };
   nombre_siguiente = "introduccion_paseo";
-  // Once the credits are up, a key on every pass: the wait for it ignores what came before it.
-  tecla_si = [] { return animacion::creditos_inicio != nullptr; };
+  // Once the credits are up, a click on every pass: the wait for it ignores what came before
+  // it, and the mission report that follows ends on its button back to the game.
+  tecla_si = [vistos = false]() mutable { return vistos = vistos || animacion::creditos_inicio != nullptr; };
   tecla_repetida = true;
   animacion::inicio();
 

@@ -205,11 +205,13 @@ TEST_F(Partida, Una_partida_nueva_vuelve_al_principio) {
   aplica(lee(PARTIDA_JUGADA));
   archivo().preparo_partida_inicial();
   LOGROS_SIN_GUARDAR = PARTIDA_TERMINADA = true;
-  // The introduction on a clock that runs ahead, and someone pressing keys for its last wait.
+  // The introduction on a clock that runs ahead, and someone clicking for its last wait and
+  // on the mission report's button back to the game.
   const auto reloj = animacion::RELOJ_INICIO;
   animacion::RELOJ_INICIO = [t = sf::Time::Zero]() mutable { return t += sf::milliseconds(20); };
   instala();
   pulsa_teclas = true;
+  clic_en = boton_volver_al_juego();
   archivo().nueva_partida();
   animacion::RELOJ_INICIO = reloj;
   EXPECT_FALSE(LOGROS_SIN_GUARDAR || PARTIDA_TERMINADA) << "a close now quits without asking";

@@ -5,6 +5,7 @@
 
 #include <SFML/Window/Event.hpp>
 #include <functional>
+#include <optional>
 
 #include "espectador.hpp"
 #include "interfaz/botones.hpp"
@@ -22,6 +23,8 @@ struct persona_de_prueba : espectador {
   // Presses and lets go of a key whenever nothing else is up: what ends the waits that look
   // out of a window.
   bool pulsa_teclas = false;
+  // When set, those presses are clicks at this window pixel instead.
+  std::optional<sf::Vector2i> clic_en;
 
   void instala() {
     eventos::FUENTE_PRUEBA = [this](sf::Event& e) { return juega(e); };
@@ -39,7 +42,7 @@ struct persona_de_prueba : espectador {
       e.type = sf::Event::Closed;
       return true;
     }
-    return pulsa_teclas && pulsa_tecla(e);
+    return pulsa_teclas && (clic_en ? pulsa_boton(e, *clic_en) : pulsa_tecla(e));
   }
 
  private:

@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 
+#include "secuencias/informe_mision.hpp"
 #include "interfaz/cortinas.hpp"
 #include "motor/escena.hpp"
 #include "motor/eventos.hpp"
@@ -113,6 +114,14 @@ inline void recoge_mundo() {
   raton::POSICION_PRUEBA.reset();
   limpia_banderas();
   DELTA_TIME = 0.f;
+}
+
+// The window pixel in the middle of the mission report's button back to the game.
+inline sf::Vector2i boton_volver_al_juego() {
+  for (const auto& b : animacion::informe::botones())
+    if (b.id == animacion::informe::id_boton::volver_juego)
+      return WINDOW.mapCoordsToPixel(b.posicion + sf::Vector2f(b.tamano) / 2.f, VISTA_INTERFAZ);
+  return {};
 }
 
 // The window pixel under a world point, and the one whose top-left corner is an interface
