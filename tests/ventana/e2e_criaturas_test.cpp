@@ -36,7 +36,9 @@ int huesos(const sf::Image& img) { return cuenta_en(img, {140, 80, 40, 40}, casi
 class Criaturas : public con_partida {};
 
 TEST_F(Criaturas, Einstein_se_mete_en_una_mosca_muere_y_vuelve_al_pie_de_la_escalera) {
-  escribe_partida(cambia(cambia(PARTIDA_INICIAL, "einstein", 1, "1500 756"), "einstein", 2, "16"));
+  // The joke game-over was seen already, so that the death ends at the restart.
+  const std::string t = cambia(PARTIDA_INICIAL, "broma_game_over_mostrada", 0, "broma_game_over_mostrada 1");
+  escribe_partida(cambia(cambia(t, "einstein", 1, "1500 756"), "einstein", 2, "16"));
   arranca();
   ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
   contesta_si("pregunta_continuar", "msj_continuar_partida", algo_dibujado);
