@@ -3,15 +3,12 @@
 // every sound file to its samples with the same decoders, with no texture, buffer, mask or
 // rebuilt sheet. Textures and sounds need OpenGL and a sound device: run it under
 // tests/con_xvfb.sh, which gives the null one.
-#include <SFML/Audio/InputSoundFile.hpp>
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Context.hpp>
 #include <cstdio>
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
+#include "bench/decodifica.hpp"
 #include "bench/medida.hpp"
 #include "motor/audio.hpp"
 #include "motor/recursos.hpp"
@@ -22,46 +19,8 @@ namespace {
 constexpr int VUELTAS = 7;
 constexpr double OBJETIVO = 1.3;
 
-struct decodificado {
-  std::size_t imagenes = 0, bytes_imagenes = 0, sonidos = 0, muestras = 0;
-};
-
-void decodifica_imagenes(const std::vector<texturas::catalogo::imagen_requerida>& imagenes, decodificado& d) {
-  for (const auto& i : imagenes) {
-    std::span<const std::uint8_t> datos;
-    try {
-      datos = recursos::lee("texturas/" + i.nombre);
-    } catch (const std::runtime_error&) {
-      continue;  // the game goes on without it too
-    }
-    sf::Image imagen;
-    if (!imagen.loadFromMemory(datos.data(), datos.size())) throw std::runtime_error("No se decodifica " + i.nombre);
-    ++d.imagenes;
-    d.bytes_imagenes += std::size_t(4) * imagen.getSize().x * imagen.getSize().y;
-  }
-}
-
-// Every file to its samples, the music too: the stream decodes all of it as it plays.
-void decodifica_sonidos(decodificado& d) {
-  std::vector<sf::Int16> muestras;
-  for (const audio::entrada_sonido& e : audio::SONIDOS) {
-    const std::string nombre = std::string(audio::CARPETA_SONIDOS) + std::string(e.nombre);
-    const auto datos = recursos::lee(nombre);
-    sf::InputSoundFile archivo;
-    if (!archivo.openFromMemory(datos.data(), datos.size())) throw std::runtime_error("No se decodifica " + nombre);
-    if (e.id == audio::id_sonido::musica) continue;  // opened, as the game opens it
-    muestras.resize(static_cast<std::size_t>(archivo.getSampleCount()));
-    d.muestras += static_cast<std::size_t>(archivo.read(muestras.data(), muestras.size()));
-    ++d.sonidos;
-  }
-}
-
 decodificado suelo(const std::vector<texturas::catalogo::imagen_requerida>& imagenes) {
-  decodificado d;
-  recursos::abre(RUTA_PAQUETE);
-  decodifica_imagenes(imagenes, d);
-  decodifica_sonidos(d);
-  return d;
+  return abre_y_decodifica(RUTA_PAQUETE, imagenes);
 }
 
 void arranque() {
