@@ -25,7 +25,6 @@ std::string partida_en_el_rellano() { return con_la_linterna_encendida(einstein_
 
 // At the bottom of the stairwell the camera stands at its lowest: picture = world - (1920, 800).
 const sf::Vector2i TELEFONO(2177 + 9 - 1920, 906 + 13 - 800);
-const sf::IntRect ESCENA_SIN_BARRA(0, 0, int(ANCHO), 176);
 const sf::IntRect HUECO_1(23, 180, 16, 16);  // the bar's second slot
 const sf::Vector2i MEDIO(160, 100), ESQUINA(20, 20);
 
@@ -47,19 +46,8 @@ int distintos_salvo_un_pixel(const sf::Image& a, const sf::Image& b, const sf::I
   return n;
 }
 
-int rayas(const sf::Image& img) {
-  return cuenta_en(img, ESCENA_SIN_BARRA, [](const sf::Color& c) { return distancia(c, RAYA) <= 6; });
-}
-
 class Atajos : public con_partida {
  protected:
-  // Control held, the key pressed and let go, Control let go.
-  void con_control(const char* tecla) {
-    juego->tecla("Control_L", true);
-    juego->tecla(tecla, true);
-    juego->tecla(tecla, false);
-    juego->tecla("Control_L", false);
-  }
   // The pointer over a picture pixel at the window's scale, then a click there.
   void pulsa(sf::Vector2i p) {
     juego->mueve_raton(ventana, p.x * escala + 1, p.y * escala + 1);

@@ -1,0 +1,127 @@
+// The shortest win, played through X like a player from a new game: the two notices, the
+// introduction and the mission report; einstein disguised with Control and V, the stone pushed
+// aside and the key under it taken, the front door opened with the key, the stairwell crossed
+// to the landing's telephone, where the exit's number gathers the three outside; then the
+// boarding, the UFO, the two closing messages and the end-of-game menu's quit. Every
+// screenshot is kept in the test's folder.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "ajustes.hpp"
+#include "e2e_comun.hpp"
+#include "e2e_dibujos.hpp"
+
+namespace {
+
+std::optional<float> disfrazado_x(const sf::Image& img, int desde = 0, int hasta = int(ANCHO)) {
+  const auto r = busca_disfrazado(img, desde, hasta);
+  return r ? std::optional<float>(centro_x(*r)) : std::nullopt;
+}
+const auto disfrazado_en = [](float x, int desde = 0, int hasta = int(ANCHO)) {
+  return [=](const sf::Image& img) {
+    const auto e = disfrazado_x(img, desde, hasta);
+    return e && std::abs(*e - x) <= 4.f;
+  };
+};
+
+// Outside with einstein right of the camera's middle, the camera keeps him there: picture x =
+// world x - (his x - 160), picture y = world y - 1000. The front door's upper part and middle.
+sf::Vector2i en_la_imagen(sf::Vector2f mundo, float x_einstein) {
+  return {int(mundo.x - (x_einstein - 160.f)), int(mundo.y - 1000.f)};
+}
+const sf::Vector2f PUERTA_ARRIBA{318.f, 1068.f}, PUERTA_MEDIO{323.f, 1096.f};
+constexpr float ANTE_LA_PUERTA = 300.f;        // where a click on the ground sends him first
+const sf::Vector2i EN_LA_PIEDRA(80, 156);       // the stone, the camera against the left edge
+// In the stairwell the camera stands at its lowest: picture = world - (1920, 800).
+const sf::Vector2i TELEFONO(2177 + 9 - 1920, 906 + 13 - 800);
+constexpr float EN_LA_ESCALERA = 2209.f - 1920.f;
+
+using PartidaCorta = con_partida;
+
+TEST_F(PartidaCorta, De_una_partida_nueva_al_menu_final_por_el_camino_mas_corto) {
+  arranca();
+  ASSERT_NE(ventana, 0u) << juego->errores() << juego->salida();
+  // The new game: einstein outside, his feet at picture x 286, the camera against the right edge.
+  juego->mueve_raton(ventana, -20, -20);  // no caption follows the pointer
+  const sf::Image inicio = espera_quieto("inicio", [](const sf::Image& img) {
+    const auto e = busca_einstein(img);
+    return e && std::abs(centro_x(*e) - 286.f) <= 4.f;
+  });
+  ASSERT_TRUE(busca_einstein(inicio)) << "the new game starts outside";
+
+  // Control and V: the disguise, his stripes gone and the uniform on.
+  con_control("v");
+  const sf::Image disfrazado = espera_quieto("disfrazado", [](const sf::Image& img) {
+    return rayas(img) == 0 && disfrazado_x(img).has_value();
+  });
+  EXPECT_EQ(rayas(disfrazado), 0) << "his stripes are gone";
+  EXPECT_LT(rayas(disfrazado), rayas(inicio));
+  ASSERT_TRUE(disfrazado_x(disfrazado)) << "einstein in uniform";
+
+  // Left, until the camera stands against the exterior's left edge; then a click on the stone.
+  juego->tecla("Left", true);
+  espera("a_la_izquierda", [](const sf::Image& img) {
+    const auto x = disfrazado_x(img);
+    return x && *x < 150.f;
+  });
+  juego->tecla("Left", false);
+  const sf::Image antes = espera_quieto("junto_a_la_piedra", [](const sf::Image&) { return true; });
+  ASSERT_TRUE(oro_en(antes, BAJO_LA_PIEDRA).empty()) << "the stone still hides the key";
+  clic(EN_LA_PIEDRA);
+  const sf::Image con_llave = coge_la_llave(espera_la_llave_destapada());
+  ASSERT_GE(oro_en(con_llave, {4, 180, 16, 16}).size(), 6u) << "the key in the bar";
+
+  // A click on the ground to the right: he walks there and the camera follows him.
+  clic({int(ANTE_LA_PUERTA), 165});
+  const sf::Image ante = espera_quieto("ante_la_puerta", disfrazado_en(160.f));
+  ASSERT_TRUE(disfrazado_en(160.f)(ante)) << "he stands in the middle, the camera on him";
+  const sf::Vector2i arriba_antes = en_la_imagen(PUERTA_ARRIBA, ANTE_LA_PUERTA);
+  const sf::Color cerrada = en(ante, arriba_antes.x, arriba_antes.y);
+  ASSERT_GT(cerrada.r, 60) << "the shut door is wood";
+
+  // The key dragged from the bar onto the front door: he walks before its lock and opens it.
+  arrastra_la_llave_hasta(en_la_imagen(PUERTA_MEDIO, ANTE_LA_PUERTA));
+  const sf::Vector2i arriba = en_la_imagen(PUERTA_ARRIBA, 323.f);
+  const sf::Image abierta = espera_quieto("puerta_abierta", [&](const sf::Image& img) {
+    return distancia(en(img, arriba.x, arriba.y), cerrada) > 60;
+  });
+  const sf::Color hueco = en(abierta, arriba.x, arriba.y);
+  EXPECT_LT(int(hueco.r) + hueco.g + hueco.b, 150) << "the doorway is dark once the door is open";
+
+  // Through it into the stairwell, beside its bottom door.
+  clic(arriba);
+  const sf::Image escalera = espera_quieto("hueco_de_escalera", disfrazado_en(EN_LA_ESCALERA, 250));
+  ASSERT_TRUE(disfrazado_en(EN_LA_ESCALERA, 250)(escalera)) << "einstein should stand in the stairwell";
+
+  // The landing's telephone: he walks up to it and its keypad comes up; he dials the exit.
+  const sf::Image teclado = del_paquete("teclado");
+  constexpr unsigned MARCO = 8;  // the keypad's rows above its display, which nothing covers
+  const auto pulsa = [this](sf::Vector2i p) {
+    juego->mueve_raton(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1);
+    clic(p);
+  };
+  pulsa(TELEFONO);
+  const sf::Image arriba_el_teclado =
+      espera_quieto("teclado", [&](const sf::Image& img) { return centrado(img, teclado, MARCO); });
+  ASSERT_TRUE(centrado(arriba_el_teclado, teclado, MARCO)) << "the telephone's keypad";
+  const std::string numero = std::to_string(ajustes::TELEFONO_SALIDA);
+  for (std::size_t i = 0; i + 1 < numero.size(); ++i) {
+    pulsa(tecla_del_teclado(numero[i]));
+    const sf::Image cifra = del_paquete(std::string(1, numero[i]));
+    const sf::Vector2i hueco_cifra(132 + 16 * int(i), 48);
+    const sf::Image img = espera("cifra_" + std::to_string(i + 1),
+                                 [&](const sf::Image& c) { return parecido(c, cifra, hueco_cifra) > .95f; });
+    EXPECT_GT(parecido(img, cifra, hueco_cifra), .95f) << "digit " << numero[i] << " on the display";
+  }
+  pulsa(tecla_del_teclado(numero.back()));
+
+  // The three gathered outside before the front door, einstein in the middle of the picture
+  // (in the stairwell he stood right of it, by the telephone); then the end.
+  mira_el_final([](const sf::Image& img) { return busca_disfrazado(img, 100, 215).has_value(); });
+}
+
+}  // namespace
