@@ -46,20 +46,14 @@ int distintos_salvo_un_pixel(const sf::Image& a, const sf::Image& b, const sf::I
   return n;
 }
 
-class Atajos : public con_partida {
+class Atajos : public con_teclado {
  protected:
-  // The pointer over a picture pixel at the window's scale, then a click there.
-  void pulsa(sf::Vector2i p) {
-    juego->mueve_raton(ventana, p.x * escala + 1, p.y * escala + 1);
-    juego->clic(ventana, p.x * escala + 1, p.y * escala + 1);
-  }
   sf::Image a_escala(const std::string& nombre, int n) {
     const sf::Image img = espera(nombre, [n](const sf::Image& i) { return i.getSize() == sf::Vector2u(ANCHO * n, ALTO * n); });
     EXPECT_EQ(img.getSize(), sf::Vector2u(ANCHO * n, ALTO * n)) << "the window at scale " << n;
     escala = n;
     return img;
   }
-  int escala = ESCALA;
 };
 
 TEST_F(Atajos, Disfrazado_a_escala_dos_marca_los_atajos_apaga_la_luz_y_coge_el_matamoscas) {
@@ -85,20 +79,8 @@ TEST_F(Atajos, Disfrazado_a_escala_dos_marca_los_atajos_apaga_la_luz_y_coge_el_m
   EXPECT_LT(distintos_salvo_un_pixel(disfrazado, pequena, ESCENA_SIN_BARRA), 20) << "the same picture, smaller";
 
   // The telephone clicked at that scale: the keypad comes up; he dials the shortcuts' number.
-  const sf::Image teclado = del_paquete("teclado");
-  constexpr unsigned MARCO = 8;  // the keypad's rows above its display, which nothing covers
-  pulsa(TELEFONO);
-  const sf::Image arriba = espera_quieto("teclado", [&](const sf::Image& img) { return centrado(img, teclado, MARCO); });
-  ASSERT_TRUE(centrado(arriba, teclado, MARCO)) << "the click at scale 2 reached the telephone";
-  const std::string numero = std::to_string(ajustes::TELEFONO_TRUCOS);
-  for (std::size_t i = 0; i + 1 < numero.size(); ++i) {
-    pulsa(tecla_del_teclado(numero[i]));
-    const sf::Image cifra = del_paquete(std::string(1, numero[i]));
-    const sf::Vector2i hueco(132 + 16 * int(i), 48);
-    const sf::Image img = espera("cifra_" + std::to_string(i + 1), [&](const sf::Image& c) { return parecido(c, cifra, hueco) > .95f; });
-    EXPECT_GT(parecido(img, cifra, hueco), .95f) << "digit " << numero[i] << " on the display";
-  }
-  pulsa(tecla_del_teclado(numero.back()));
+  ASSERT_TRUE(hay_teclado(abre_el_teclado(TELEFONO))) << "the click at scale 2 reached the telephone";
+  marca(ajustes::TELEFONO_TRUCOS);
   const sf::Image aviso = del_paquete("msj_comentario_trucos_ctrl_activados");
   const sf::Image activados = espera_quieto("atajos_activados", [&](const sf::Image& img) { return centrado(img, aviso); });
   ASSERT_TRUE(centrado(activados, aviso)) << "the shortcuts are on, and the game says so";

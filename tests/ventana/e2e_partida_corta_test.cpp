@@ -40,7 +40,7 @@ const sf::Vector2i EN_LA_PIEDRA(80, 156);       // the stone, the camera against
 const sf::Vector2i TELEFONO(2177 + 9 - 1920, 906 + 13 - 800);
 constexpr float EN_LA_ESCALERA = 2209.f - 1920.f;
 
-using PartidaCorta = con_partida;
+using PartidaCorta = con_teclado;
 
 TEST_F(PartidaCorta, De_una_partida_nueva_al_menu_final_por_el_camino_mas_corto) {
   arranca();
@@ -55,11 +55,12 @@ TEST_F(PartidaCorta, De_una_partida_nueva_al_menu_final_por_el_camino_mas_corto)
 
   // Control and V: the disguise, his stripes gone and the uniform on.
   con_control("v");
-  const sf::Image disfrazado = espera_quieto("disfrazado", [](const sf::Image& img) {
-    return rayas(img) == 0 && disfrazado_x(img).has_value();
+  // (The moon and a lit window keep a few pixels of the stripes' colour.)
+  const auto sin_rayas = [&](const sf::Image& img) { return rayas(img) * 4 < rayas(inicio); };
+  const sf::Image disfrazado = espera_quieto("disfrazado", [&](const sf::Image& img) {
+    return sin_rayas(img) && disfrazado_x(img).has_value();
   });
-  EXPECT_EQ(rayas(disfrazado), 0) << "his stripes are gone";
-  EXPECT_LT(rayas(disfrazado), rayas(inicio));
+  EXPECT_TRUE(sin_rayas(disfrazado)) << "his stripes are gone: " << rayas(disfrazado) << " of " << rayas(inicio);
   ASSERT_TRUE(disfrazado_x(disfrazado)) << "einstein in uniform";
 
   // Left, until the camera stands against the exterior's left edge; then a click on the stone.
@@ -98,30 +99,14 @@ TEST_F(PartidaCorta, De_una_partida_nueva_al_menu_final_por_el_camino_mas_corto)
   ASSERT_TRUE(disfrazado_en(EN_LA_ESCALERA, 250)(escalera)) << "einstein should stand in the stairwell";
 
   // The landing's telephone: he walks up to it and its keypad comes up; he dials the exit.
-  const sf::Image teclado = del_paquete("teclado");
-  constexpr unsigned MARCO = 8;  // the keypad's rows above its display, which nothing covers
-  const auto pulsa = [this](sf::Vector2i p) {
-    juego->mueve_raton(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1);
-    clic(p);
-  };
-  pulsa(TELEFONO);
-  const sf::Image arriba_el_teclado =
-      espera_quieto("teclado", [&](const sf::Image& img) { return centrado(img, teclado, MARCO); });
-  ASSERT_TRUE(centrado(arriba_el_teclado, teclado, MARCO)) << "the telephone's keypad";
-  const std::string numero = std::to_string(ajustes::TELEFONO_SALIDA);
-  for (std::size_t i = 0; i + 1 < numero.size(); ++i) {
-    pulsa(tecla_del_teclado(numero[i]));
-    const sf::Image cifra = del_paquete(std::string(1, numero[i]));
-    const sf::Vector2i hueco_cifra(132 + 16 * int(i), 48);
-    const sf::Image img = espera("cifra_" + std::to_string(i + 1),
-                                 [&](const sf::Image& c) { return parecido(c, cifra, hueco_cifra) > .95f; });
-    EXPECT_GT(parecido(img, cifra, hueco_cifra), .95f) << "digit " << numero[i] << " on the display";
-  }
-  pulsa(tecla_del_teclado(numero.back()));
+  ASSERT_TRUE(hay_teclado(abre_el_teclado(TELEFONO))) << "the telephone's keypad";
+  marca(ajustes::TELEFONO_SALIDA);
 
   // The three gathered outside before the front door, einstein in the middle of the picture
   // (in the stairwell he stood right of it, by the telephone); then the end.
-  mira_el_final([](const sf::Image& img) { return busca_disfrazado(img, 100, 215).has_value(); });
+  const sf::Image reunidos = espera("reunidos_fuera", disfrazado_en(160.f));
+  ASSERT_TRUE(disfrazado_en(160.f)(reunidos)) << "the exit's number brings him outside";
+  mira_el_final([](const sf::Image& img) { return busca_disfrazado(img).has_value(); });
 }
 
 }  // namespace
