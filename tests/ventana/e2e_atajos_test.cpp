@@ -23,8 +23,6 @@ namespace {
 // the lit torch.
 std::string partida_en_el_rellano() { return con_la_linterna_encendida(einstein_en(PARTIDA_INICIAL, "2209 969", 22)); }
 
-// At the bottom of the stairwell the camera stands at its lowest: picture = world - (1920, 800).
-const sf::Vector2i TELEFONO(2177 + 9 - 1920, 906 + 13 - 800);
 const sf::IntRect HUECO_1(23, 180, 16, 16);  // the bar's second slot
 const sf::Vector2i MEDIO(160, 100), ESQUINA(20, 20);
 
@@ -79,7 +77,7 @@ TEST_F(Atajos, Disfrazado_a_escala_dos_marca_los_atajos_apaga_la_luz_y_coge_el_m
   EXPECT_LT(distintos_salvo_un_pixel(disfrazado, pequena, ESCENA_SIN_BARRA), 20) << "the same picture, smaller";
 
   // The telephone clicked at that scale: the keypad comes up; he dials the shortcuts' number.
-  ASSERT_TRUE(hay_teclado(abre_el_teclado(TELEFONO))) << "the click at scale 2 reached the telephone";
+  ASSERT_TRUE(hay_teclado(abre_el_teclado(TELEFONO_RELLANO))) << "the click at scale 2 reached the telephone";
   marca(ajustes::TELEFONO_TRUCOS);
   const sf::Image aviso = del_paquete("msj_comentario_trucos_ctrl_activados");
   const sf::Image activados = espera_quieto("atajos_activados", [&](const sf::Image& img) { return centrado(img, aviso); });

@@ -309,6 +309,13 @@ inline std::vector<int> puertas_abiertas(const std::string& texto) {
 }
 
 inline const sf::Vector2i HUECO_0(4 + 7, 180 + 7);  // the bar's first slot
+// Outside, the camera keeps einstein in the middle: picture x = world x - (his x - 160), and
+// picture y = world y - 1000. A point of the front door's upper part, above his head when he
+// stands before it, and one in its middle.
+inline sf::Vector2i en_la_imagen(sf::Vector2f mundo, float x_einstein) {
+  return {int(mundo.x - (x_einstein - 160.f)), int(mundo.y - 1000.f)};
+}
+inline const sf::Vector2f PUERTA_ARRIBA{318.f, 1068.f}, PUERTA_MEDIO{323.f, 1096.f};
 // Around where the key lies under the stone, (75, 1152), at the exterior's left edge.
 inline const sf::IntRect BAJO_LA_PIEDRA(72, 150, 14, 12);
 

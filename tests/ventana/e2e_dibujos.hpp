@@ -45,6 +45,9 @@ inline sf::Vector2i tecla_del_teclado(char c) {
   return {};
 }
 
+// The landing's telephone with the camera at the stairwell's lowest: picture = world - (1920, 800).
+inline const sf::Vector2i TELEFONO_RELLANO(2177 + 9 - 1920, 906 + 13 - 800);
+
 // A test of the built game that clicks on the telephone and dials on its keypad.
 class con_teclado : public con_partida {
  protected:

@@ -28,16 +28,10 @@ const auto disfrazado_en = [](float x, int desde = 0, int hasta = int(ANCHO)) {
   };
 };
 
-// Outside with einstein right of the camera's middle, the camera keeps him there: picture x =
-// world x - (his x - 160), picture y = world y - 1000. The front door's upper part and middle.
-sf::Vector2i en_la_imagen(sf::Vector2f mundo, float x_einstein) {
-  return {int(mundo.x - (x_einstein - 160.f)), int(mundo.y - 1000.f)};
-}
-const sf::Vector2f PUERTA_ARRIBA{318.f, 1068.f}, PUERTA_MEDIO{323.f, 1096.f};
 constexpr float ANTE_LA_PUERTA = 300.f;        // where a click on the ground sends him first
 const sf::Vector2i EN_LA_PIEDRA(80, 156);       // the stone, the camera against the left edge
-// In the stairwell the camera stands at its lowest: picture = world - (1920, 800).
-const sf::Vector2i TELEFONO(2177 + 9 - 1920, 906 + 13 - 800);
+// In the stairwell the camera stands at its lowest: picture = world - (1920, 800); he comes
+// in at world x 2209.
 constexpr float EN_LA_ESCALERA = 2209.f - 1920.f;
 
 using PartidaCorta = con_teclado;
@@ -99,7 +93,7 @@ TEST_F(PartidaCorta, De_una_partida_nueva_al_menu_final_por_el_camino_mas_corto)
   ASSERT_TRUE(disfrazado_en(EN_LA_ESCALERA, 250)(escalera)) << "einstein should stand in the stairwell";
 
   // The landing's telephone: he walks up to it and its keypad comes up; he dials the exit.
-  ASSERT_TRUE(hay_teclado(abre_el_teclado(TELEFONO))) << "the telephone's keypad";
+  ASSERT_TRUE(hay_teclado(abre_el_teclado(TELEFONO_RELLANO))) << "the telephone's keypad";
   marca(ajustes::TELEFONO_SALIDA);
 
   // The three gathered outside before the front door, einstein in the middle of the picture
