@@ -23,9 +23,6 @@ namespace {
 // the lit torch.
 std::string partida_en_el_rellano() { return con_la_linterna_encendida(einstein_en(PARTIDA_INICIAL, "2209 969", 22)); }
 
-// At the bottom of the stairwell the camera stands at its lowest: picture = world - (1920, 800).
-const sf::Vector2i TELEFONO(2177 + 9 - 1920, 906 + 13 - 800);
-const sf::IntRect ESCENA_SIN_BARRA(0, 0, int(ANCHO), 176);
 const sf::IntRect HUECO_1(23, 180, 16, 16);  // the bar's second slot
 const sf::Vector2i MEDIO(160, 100), ESQUINA(20, 20);
 
@@ -47,31 +44,14 @@ int distintos_salvo_un_pixel(const sf::Image& a, const sf::Image& b, const sf::I
   return n;
 }
 
-int rayas(const sf::Image& img) {
-  return cuenta_en(img, ESCENA_SIN_BARRA, [](const sf::Color& c) { return distancia(c, RAYA) <= 6; });
-}
-
-class Atajos : public con_partida {
+class Atajos : public con_teclado {
  protected:
-  // Control held, the key pressed and let go, Control let go.
-  void con_control(const char* tecla) {
-    juego->tecla("Control_L", true);
-    juego->tecla(tecla, true);
-    juego->tecla(tecla, false);
-    juego->tecla("Control_L", false);
-  }
-  // The pointer over a picture pixel at the window's scale, then a click there.
-  void pulsa(sf::Vector2i p) {
-    juego->mueve_raton(ventana, p.x * escala + 1, p.y * escala + 1);
-    juego->clic(ventana, p.x * escala + 1, p.y * escala + 1);
-  }
   sf::Image a_escala(const std::string& nombre, int n) {
     const sf::Image img = espera(nombre, [n](const sf::Image& i) { return i.getSize() == sf::Vector2u(ANCHO * n, ALTO * n); });
     EXPECT_EQ(img.getSize(), sf::Vector2u(ANCHO * n, ALTO * n)) << "the window at scale " << n;
     escala = n;
     return img;
   }
-  int escala = ESCALA;
 };
 
 TEST_F(Atajos, Disfrazado_a_escala_dos_marca_los_atajos_apaga_la_luz_y_coge_el_matamoscas) {
@@ -97,20 +77,8 @@ TEST_F(Atajos, Disfrazado_a_escala_dos_marca_los_atajos_apaga_la_luz_y_coge_el_m
   EXPECT_LT(distintos_salvo_un_pixel(disfrazado, pequena, ESCENA_SIN_BARRA), 20) << "the same picture, smaller";
 
   // The telephone clicked at that scale: the keypad comes up; he dials the shortcuts' number.
-  const sf::Image teclado = del_paquete("teclado");
-  constexpr unsigned MARCO = 8;  // the keypad's rows above its display, which nothing covers
-  pulsa(TELEFONO);
-  const sf::Image arriba = espera_quieto("teclado", [&](const sf::Image& img) { return centrado(img, teclado, MARCO); });
-  ASSERT_TRUE(centrado(arriba, teclado, MARCO)) << "the click at scale 2 reached the telephone";
-  const std::string numero = std::to_string(ajustes::TELEFONO_TRUCOS);
-  for (std::size_t i = 0; i + 1 < numero.size(); ++i) {
-    pulsa(tecla_del_teclado(numero[i]));
-    const sf::Image cifra = del_paquete(std::string(1, numero[i]));
-    const sf::Vector2i hueco(132 + 16 * int(i), 48);
-    const sf::Image img = espera("cifra_" + std::to_string(i + 1), [&](const sf::Image& c) { return parecido(c, cifra, hueco) > .95f; });
-    EXPECT_GT(parecido(img, cifra, hueco), .95f) << "digit " << numero[i] << " on the display";
-  }
-  pulsa(tecla_del_teclado(numero.back()));
+  ASSERT_TRUE(hay_teclado(abre_el_teclado(TELEFONO_RELLANO))) << "the click at scale 2 reached the telephone";
+  marca(ajustes::TELEFONO_TRUCOS);
   const sf::Image aviso = del_paquete("msj_comentario_trucos_ctrl_activados");
   const sf::Image activados = espera_quieto("atajos_activados", [&](const sf::Image& img) { return centrado(img, aviso); });
   ASSERT_TRUE(centrado(activados, aviso)) << "the shortcuts are on, and the game says so";

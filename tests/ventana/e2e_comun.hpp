@@ -56,15 +56,14 @@ inline int cambios_en(const sf::Image& a, const sf::Image& b, const sf::IntRect&
 }
 inline bool casi_blanco(const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 
-// Where einstein's stripes are, in picture pixels. Only the ground band is searched (unless
-// other rows are given), between two columns, where nothing else has that colour (the
-// stairwell's lit steps do).
-inline std::optional<sf::IntRect> busca_einstein(const sf::Image& img, int desde = 0, int hasta = int(ANCHO),
-                                                 int arriba = 100, int abajo = 176) {
+// The bounding box of the picture pixels of that colour, near enough, between two columns and
+// two rows; nothing when there are too few to be a character.
+inline std::optional<sf::IntRect> busca_color(const sf::Image& img, const sf::Color& color, int desde, int hasta,
+                                              int arriba, int abajo) {
   int izq = int(ANCHO), der = -1, arr = int(ALTO), aba = -1, cuenta = 0;
   for (int y = arriba; y < abajo; ++y)
     for (int x = desde; x < hasta; ++x) {
-      if (distancia(en(img, x, y), RAYA) > 6) continue;
+      if (distancia(en(img, x, y), color) > 6) continue;
       ++cuenta;
       izq = std::min(izq, x);
       der = std::max(der, x);
@@ -73,6 +72,27 @@ inline std::optional<sf::IntRect> busca_einstein(const sf::Image& img, int desde
     }
   if (cuenta < 20) return std::nullopt;
   return sf::IntRect(izq, arr, der - izq + 1, aba - arr + 1);
+}
+
+// Where einstein's stripes are, in picture pixels. Only the ground band is searched (unless
+// other rows are given), between two columns, where nothing else has that colour (the
+// stairwell's lit steps do).
+inline std::optional<sf::IntRect> busca_einstein(const sf::Image& img, int desde = 0, int hasta = int(ANCHO),
+                                                 int arriba = 100, int abajo = 176) {
+  return busca_color(img, RAYA, desde, hasta, arriba, abajo);
+}
+
+// Disguised, einstein wears no stripes: his uniform's light blue instead.
+inline const sf::Color UNIFORME(64, 84, 140);
+inline std::optional<sf::IntRect> busca_disfrazado(const sf::Image& img, int desde = 0, int hasta = int(ANCHO)) {
+  return busca_color(img, UNIFORME, desde, hasta, 100, 176);
+}
+
+inline const sf::IntRect ESCENA_SIN_BARRA(0, 0, int(ANCHO), 176);
+
+// How many picture pixels above the bar have the colour of einstein's stripes.
+inline int rayas(const sf::Image& img) {
+  return cuenta_en(img, ESCENA_SIN_BARRA, [](const sf::Color& c) { return distancia(c, RAYA) <= 6; });
 }
 
 // The key's gold; nothing else of the exterior or the bar is that yellow.
@@ -157,6 +177,25 @@ inline bool muestra_vista(const sf::Image& img, sf::Vector2i esquina, float cuan
 // The introduction's meadow, whatever flies and shines over it.
 inline bool en_el_prado(const sf::Image& img) { return muestra_vista(img, VISTA_PRADO, 0.6f); }
 
+// How much of a pack picture shows on the screen with its top-left corner there: the share of
+// its opaque pixels (every other one) that the screenshot shows in about the same colour.
+inline float muestra(const sf::Image& pantalla, const sf::Image& dibujo, sf::Vector2i esquina) {
+  int iguales = 0, vistos = 0;
+  for (unsigned y = 0; y < dibujo.getSize().y; y += 2)
+    for (unsigned x = 0; x < dibujo.getSize().x; x += 2) {
+      const sf::Color c = dibujo.getPixel(x, y);
+      const int px = esquina.x + int(x), py = esquina.y + int(y);
+      if (c.a < 255 || px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO)) continue;
+      ++vistos;
+      iguales += distancia(en(pantalla, px, py), c) < 40;
+    }
+  return vistos == 0 ? 0.f : float(iguales) / float(vistos);
+}
+// The top-left corner of a picture drawn with its middle at centro.
+inline sf::Vector2i esquina_centrada(const sf::Image& dibujo, sf::Vector2f centro) {
+  return {int(centro.x - float(dibujo.getSize().x) / 2.f), int(centro.y - float(dibujo.getSize().y) / 2.f)};
+}
+
 // The middle of the mission report's button back to the game, in picture pixels.
 inline const sf::Vector2i VOLVER_AL_JUEGO(178 + 54, 152 + 14);
 
@@ -204,6 +243,22 @@ class con_juego : public con_carpeta {
   }
   // A click on a picture pixel.
   void clic(sf::Vector2i p) { juego->clic(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1); }
+  // Control held, the key pressed and let go, Control let go.
+  void con_control(const char* tecla) {
+    juego->tecla("Control_L", true);
+    juego->tecla(tecla, true);
+    juego->tecla(tecla, false);
+    juego->tecla("Control_L", false);
+  }
+  // Clicks now and then until the condition holds: a message takes no click before its time.
+  sf::Image clic_hasta(const std::string& nombre, sf::Vector2i p, const std::function<bool(const sf::Image&)>& hecho) {
+    int i = 0;
+    return espera(nombre, [&](const sf::Image& img) {
+      if (hecho(img)) return true;
+      if (++i % 6 == 0) clic(p);
+      return false;
+    });
+  }
 
   // Screenshots until the condition holds; the last one is kept under this name.
   sf::Image espera(const std::string& nombre, const std::function<bool(const sf::Image&)>& hecho) {
@@ -254,6 +309,15 @@ inline std::vector<int> puertas_abiertas(const std::string& texto) {
 }
 
 inline const sf::Vector2i HUECO_0(4 + 7, 180 + 7);  // the bar's first slot
+// Outside, the camera keeps einstein in the middle: picture x = world x - (his x - 160), and
+// picture y = world y - 1000. A point of the front door's upper part, above his head when he
+// stands before it, and one in its middle.
+inline sf::Vector2i en_la_imagen(sf::Vector2f mundo, float x_einstein) {
+  return {int(mundo.x - (x_einstein - 160.f)), int(mundo.y - 1000.f)};
+}
+inline const sf::Vector2f PUERTA_ARRIBA{318.f, 1068.f}, PUERTA_MEDIO{323.f, 1096.f};
+// Around where the key lies under the stone, (75, 1152), at the exterior's left edge.
+inline const sf::IntRect BAJO_LA_PIEDRA(72, 150, 14, 12);
 
 // A test of the built game around its save file: written by hand before the start, read after.
 class con_partida : public con_juego {
@@ -338,6 +402,88 @@ class con_partida : public con_juego {
     clic({160, 100});
     cierra_y_espera();
     return lee_partida();
+  }
+  // Outside, with the camera against the exterior's left edge (picture = world - (0, 1000)):
+  // the stone pushed aside, the key's gold shows where it lay. It shows while he still
+  // straightens up from the push, and a click then would be lost to the gesture: until he and
+  // the stone have stood still for a while.
+  sf::Image espera_la_llave_destapada() {
+    return espera_quieta_la_zona("piedra_apartada", {0, 100, 200, 76}, 4,
+                                 [&](const sf::Image& img) { return !oro_en(img, BAJO_LA_PIEDRA).empty(); });
+  }
+  // A click on the key uncovered there: its comment fills the screen until a click, then the
+  // question, answered yes; he bends for it and it ends in the bar's first slot. The screenshot
+  // with it there.
+  sf::Image coge_la_llave(const sf::Image& destapada) {
+    const auto oro = oro_en(destapada, BAJO_LA_PIEDRA);
+    EXPECT_FALSE(oro.empty()) << "the key should show once the stone is pushed aside";
+    if (oro.empty()) return destapada;
+    // The gesture may still run with nothing left to see (disguised, he does not bend): a
+    // click now and then until the comment is up.
+    const int todo = ESCENA_SIN_BARRA.width * ESCENA_SIN_BARRA.height;
+    const auto con_comentario = [&](const sf::Image& img) { return cambios_en(destapada, img, ESCENA_SIN_BARRA) * 2 > todo; };
+    clic_hasta("comentario_llega", oro[oro.size() / 2], con_comentario);
+    const sf::Image comentario = espera_quieto("comentario", con_comentario);
+    juego->clic(ventana, 160 * ESCALA, 100 * ESCALA);
+    // The question over the dimmed scene: the yes button is the left one under the message,
+    // laid out from the sizes of the pictures the game was packed with.
+    const sf::Vector2i si = boton_si("msj_comentario_confirmar_recogida");
+    const sf::Image pregunta =
+        espera_quieto("pregunta", [&](const sf::Image& img) { return !iguales(img, comentario); });
+    juego->mueve_raton(ventana, si.x * ESCALA + 1, si.y * ESCALA + 1);
+    clic(si);
+    const sf::IntRect hueco_0(4, 180, 16, 16);
+    const sf::Image mochila = espera_quieto("llave_en_la_mochila", [&](const sf::Image& img) {
+      return oro_en(img, hueco_0).size() >= 6;
+    });
+    EXPECT_GE(oro_en(mochila, hueco_0).size(), 6u) << "the key should be in the first slot";
+    EXPECT_TRUE(oro_en(mochila, BAJO_LA_PIEDRA).empty()) << "and no longer on the ground";
+    EXPECT_TRUE(oro_en(pregunta, hueco_0).empty());
+    return mochila;
+  }
+  // The three out: the boarding call with its zoom, the UFO taking them away, the two closing
+  // messages, each until a click, and the end-of-game menu's quit; the game ends well.
+  // con_einstein tells einstein outside, as he is dressed.
+  void mira_el_final(const std::function<bool(const sf::Image&)>& con_einstein) {
+    // Once the curtain has opened on him, the camera rests a few seconds before it zooms.
+    const sf::Image fuera = espera_quieta_la_zona("einstein_fuera", ESCENA_SIN_BARRA, 5, con_einstein);
+    ASSERT_TRUE(con_einstein(fuera)) << "the control goes back to einstein, outside";
+
+    // The celebration: the camera zooms to the stop, so most of the picture changes, and back.
+    const sf::IntRect juego_visto = ESCENA_SIN_BARRA;
+    const int todo = juego_visto.width * juego_visto.height;
+    const sf::Image zoom = espera("celebracion_zoom", [&](const sf::Image& img) {
+      return cambios_en(fuera, img, juego_visto) * 2 > todo;
+    });
+    EXPECT_GT(cambios_en(fuera, zoom, juego_visto) * 2, todo) << "the camera closes in on the stop";
+    const sf::Image sin_zoom = espera("celebracion_sin_zoom", [&](const sf::Image& img) {
+      return cambios_en(fuera, img, juego_visto) * 10 < todo;
+    });
+    EXPECT_LT(cambios_en(fuera, sin_zoom, juego_visto) * 10, todo) << "and back";
+
+    // The walk to the stop, the UFO over it, the beam: the three are gone.
+    int n = 0;
+    const sf::Image vacia = espera("se_los_lleva", [&](const sf::Image& img) {
+      if (++n % 10 == 0) img.saveToFile((carpeta / ("ovni_" + std::to_string(n / 10) + ".png")).string());
+      return !con_einstein(img);
+    });
+    EXPECT_FALSE(con_einstein(vacia)) << "einstein has gone with the UFO";
+
+    // The end-of-mission report and the epilogue, each until a click.
+    const sf::Image m91 = del_paquete("informe_fin_mision"), m92 = del_paquete("final_vida_cotidiana");
+    const auto muestra_91 = [&](const sf::Image& img) { return muestra(img, m91, esquina_centrada(m91, {160, 100})) > 0.7f; };
+    const auto muestra_92 = [&](const sf::Image& img) { return muestra(img, m92, {0, 0}) > 0.7f; };
+    EXPECT_TRUE(muestra_91(espera("mensaje_91", muestra_91))) << "message 91";
+    EXPECT_TRUE(muestra_92(clic_hasta("mensaje_92", {160, 100}, muestra_92))) << "message 92";
+
+    // The end-of-game menu, under its caption of the total time: quit.
+    const sf::Image total = del_paquete("msj_tiempo_total");
+    const auto hay_menu = [&](const sf::Image& img) {
+      return muestra(img, total, esquina_centrada(total, {160, 75.5f})) > 0.7f;
+    };
+    EXPECT_TRUE(hay_menu(clic_hasta("menu_fin", {160, 100}, hay_menu))) << "the end-of-game menu";
+    clic({160, 122});
+    cierra_y_espera();
   }
   // The question whether to continue is the first thing the game draws.
   static bool algo_dibujado(const sf::Image& img) {

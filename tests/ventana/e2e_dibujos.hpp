@@ -1,5 +1,5 @@
 // What the tests of the built game look for in a screenshot beyond einstein: the torch's light
-// in the dark, and where the keypad's keys stand.
+// in the dark, and where the keypad's keys stand; and a test that dials on that keypad.
 #pragma once
 
 #include <SFML/Graphics/Image.hpp>
@@ -44,3 +44,40 @@ inline sf::Vector2i tecla_del_teclado(char c) {
   ADD_FAILURE() << "no key " << c;
   return {};
 }
+
+// The landing's telephone with the camera at the stairwell's lowest: picture = world - (1920, 800).
+inline const sf::Vector2i TELEFONO_RELLANO(2177 + 9 - 1920, 906 + 13 - 800);
+
+// A test of the built game that clicks on the telephone and dials on its keypad.
+class con_teclado : public con_partida {
+ protected:
+  // The pointer over a picture pixel at the window's scale, then a click there.
+  void pulsa(sf::Vector2i p) {
+    juego->mueve_raton(ventana, p.x * escala + 1, p.y * escala + 1);
+    juego->clic(ventana, p.x * escala + 1, p.y * escala + 1);
+  }
+  // The telephone clicked: the screenshot once its keypad is up, or the last one tried.
+  sf::Image abre_el_teclado(sf::Vector2i telefono) {
+    pulsa(telefono);
+    return espera_quieto("teclado", hay_teclado);
+  }
+  static bool hay_teclado(const sf::Image& img) {
+    static const sf::Image teclado = del_paquete("teclado");
+    constexpr unsigned MARCO = 8;  // the keypad's rows above its display, which nothing covers
+    return centrado(img, teclado, MARCO);
+  }
+  // Every digit but the last checked on the display as it is pressed; the last one sends it.
+  void marca(int numero) {
+    const std::string cifras = std::to_string(numero);
+    for (std::size_t i = 0; i + 1 < cifras.size(); ++i) {
+      pulsa(tecla_del_teclado(cifras[i]));
+      const sf::Image cifra = del_paquete(std::string(1, cifras[i]));
+      const sf::Vector2i hueco(132 + 16 * int(i), 48);
+      const sf::Image img =
+          espera("cifra_" + std::to_string(i + 1), [&](const sf::Image& c) { return parecido(c, cifra, hueco) > .95f; });
+      EXPECT_GT(parecido(img, cifra, hueco), .95f) << "digit " << cifras[i] << " on the display";
+    }
+    pulsa(tecla_del_teclado(cifras.back()));
+  }
+  int escala = ESCALA;
+};

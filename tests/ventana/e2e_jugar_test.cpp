@@ -98,43 +98,11 @@ TEST_F(Jugar, Einstein_aparta_la_piedra_coge_la_llave_y_la_ve_en_su_mochila) {
     return r && centro_x(*r) < 150.f;
   });
   juego->tecla("Left", false);
-  const sf::IntRect bajo_la_piedra(72, 150, 14, 12);  // where the key lies, (75, 1152) halved
   const sf::Image antes = espera_quieto("junto_a_la_piedra", [](const sf::Image&) { return true; });
-  ASSERT_TRUE(oro_en(antes, bajo_la_piedra).empty()) << "the stone still hides the key";
+  ASSERT_TRUE(oro_en(antes, BAJO_LA_PIEDRA).empty()) << "the stone still hides the key";
 
   juego->toque(ventana, 78 * e + 1, 157 * e + 1);  // the stone, tapped as on a touchpad
-  // The key shows while he still straightens up from the push, and a click then would be lost
-  // to the gesture: until he and the stone have stood still for a while.
-  const sf::Image destapada = espera_quieta_la_zona("piedra_apartada", {0, 100, 200, 76}, 4, [&](const sf::Image& img) {
-    return !oro_en(img, bajo_la_piedra).empty();
-  });
-  const auto oro = oro_en(destapada, bajo_la_piedra);
-  ASSERT_FALSE(oro.empty()) << "the key should show once the stone is pushed aside";
-
-  // A click on the key: its comment fills the screen until a click, then the question.
-  const sf::Vector2i llave = oro[oro.size() / 2];
-  juego->clic(ventana, llave.x * e + 1, llave.y * e + 1);
-  const sf::Image comentario =
-      espera_quieto("comentario", [&](const sf::Image& img) { return !iguales(img, destapada); });
-  juego->clic(ventana, 160 * e, 100 * e);
-
-  // The question over the dimmed scene: the yes button is the left one under the message,
-  // laid out from the sizes of the pictures the game was packed with.
-  const sf::Vector2i si = boton_si("msj_comentario_confirmar_recogida");
-  const int si_x = si.x, si_y = si.y;
-  const sf::Image pregunta =
-      espera_quieto("pregunta", [&](const sf::Image& img) { return !iguales(img, comentario); });
-  juego->mueve_raton(ventana, si_x * e + 1, si_y * e + 1);
-  juego->clic(ventana, si_x * e + 1, si_y * e + 1);
-
-  // He bends for it, and the key ends in the first slot of the bar, at (4, 180).
-  const sf::IntRect hueco_0(4, 180, 16, 16);
-  const sf::Image mochila = espera_quieto("llave_en_la_mochila", [&](const sf::Image& img) {
-    return oro_en(img, hueco_0).size() >= 6;
-  });
-  EXPECT_GE(oro_en(mochila, hueco_0).size(), 6u) << "the key should be in the first slot";
-  EXPECT_TRUE(oro_en(mochila, bajo_la_piedra).empty()) << "and no longer on the ground";
-  EXPECT_TRUE(oro_en(pregunta, hueco_0).empty());
+  const sf::Image mochila = coge_la_llave(espera_la_llave_destapada());
 
   // The stone pushed aside is progress: closing asks to save, and the save has it moved.
   const std::string texto = sale_guardando(mochila);

@@ -36,15 +36,6 @@ std::string partida_con_la_llave() {
   return inserta(cambia(t, "items_einstein:", 0, "items_einstein: 1"), "items_einstein:", 0, {"1"});
 }
 
-// Outside, the camera keeps einstein in the middle: picture x = world x - (his x - 160), and
-// picture y = world y - 1000. A point of the front door's upper part, above his head when he
-// stands before it, and one in its middle.
-sf::Vector2i en_la_imagen(sf::Vector2f mundo, float x_einstein) {
-  return {int(mundo.x - (x_einstein - 160.f)), int(mundo.y - 1000.f)};
-}
-const sf::Vector2f PUERTA_ARRIBA{318.f, 1068.f};
-const sf::Vector2f PUERTA_MEDIO{323.f, 1096.f};
-
 // In the stairwell the camera stands against the right wall: he is at picture x 289, right
 // of the steps.
 constexpr float EN_LA_ESCALERA = 2209.f - 1920.f;
