@@ -9,6 +9,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,12 @@ int distintos_salvo_un_pixel(const sf::Image& a, const sf::Image& b, const sf::I
 
 class Atajos : public con_teclado {
  protected:
-  sf::Image a_escala(const std::string& nombre, int n) {
-    const sf::Image img = espera(nombre, [n](const sf::Image& i) { return i.getSize() == sf::Vector2u(ANCHO * n, ALTO * n); });
+  // The window at scale n, once the picture drawn in it shows what is expected: the first
+  // screenshots at the new size can still hold the frame drawn before the change.
+  sf::Image a_escala(const std::string& nombre, int n, const std::function<bool(const sf::Image&)>& listo) {
+    const sf::Image img = espera(nombre, [&](const sf::Image& i) {
+      return i.getSize() == sf::Vector2u(ANCHO * n, ALTO * n) && listo(i);
+    });
     EXPECT_EQ(img.getSize(), sf::Vector2u(ANCHO * n, ALTO * n)) << "the window at scale " << n;
     escala = n;
     return img;
@@ -73,7 +78,9 @@ TEST_F(Atajos, Disfrazado_a_escala_dos_marca_los_atajos_apaga_la_luz_y_coge_el_m
 
   // Control and 2: the window at twice the picture, the same picture in it.
   con_control("2");
-  const sf::Image pequena = a_escala("escala_2", 2);
+  const sf::Image pequena = a_escala("escala_2", 2, [&](const sf::Image& img) {
+    return distintos_salvo_un_pixel(disfrazado, img, ESCENA_SIN_BARRA) < 20;
+  });
   EXPECT_LT(distintos_salvo_un_pixel(disfrazado, pequena, ESCENA_SIN_BARRA), 20) << "the same picture, smaller";
 
   // The telephone clicked at that scale: the keypad comes up; he dials the shortcuts' number.
@@ -100,7 +107,7 @@ TEST_F(Atajos, Disfrazado_a_escala_dos_marca_los_atajos_apaga_la_luz_y_coge_el_m
 
   // Control and 3: the window as it was; still dark round the pointer.
   con_control("3");
-  const sf::Image grande = a_escala("escala_3", 3);
+  const sf::Image grande = a_escala("escala_3", 3, [&](const sf::Image& img) { return alumbrado_en(img, MEDIO, ESQUINA); });
   EXPECT_TRUE(alumbrado_en(grande, MEDIO, ESQUINA));
 
   // Quitting asks whether to save: the disguise and the swatter are progress.
