@@ -80,6 +80,13 @@ class escena_juego {
 
 extern escena_juego ESCENA;
 
+// A drawable owned through a pointer: out of the scene if there, deleted, the pointer left null.
+template <class T>
+void borra_de_escena(T*& d) {
+  if (d != nullptr && !ESCENA.kill(d)) delete d;
+  d = nullptr;
+}
+
 // The layers of a blocking notice over the dimmed scene.
 inline constexpr int CAPA_VELO = 20200;
 inline constexpr int CAPA_AVISO = 20300;

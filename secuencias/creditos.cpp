@@ -42,13 +42,6 @@ sprite_plus* crea_creditos(const sf::Color& color) {
   return creditos;
 }
 
-void quita_creditos_anteriores() {
-  if (creditos_inicio == nullptr) return;
-  ESCENA.elimina(creditos_inicio);
-  delete creditos_inicio;
-  creditos_inicio = nullptr;
-}
-
 // What one event does to the menu's credits window; true once a whole click off the link
 // closed it.
 bool cierra_con(const sf::Event& e, const sprite_plus& creditos, bool& correo_pulsado, bool& cierre_pulsado) {
@@ -108,7 +101,7 @@ bool fundido_sprite_inicio(sprite_plus* s, int desde, int hasta, float segundos)
 }
 
 bool muestra_creditos() {
-  quita_creditos_anteriores();
+  borra_de_escena(creditos_inicio);  // credits left from an earlier showing
   sprite_plus* creditos = crea_creditos({255, 255, 255, 0});
   creditos->set_posicion(posicion_ventana::centro_abajo);
   creditos_inicio = creditos;

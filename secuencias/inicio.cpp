@@ -51,12 +51,6 @@ void dibuja_en_ventana(const sf::Drawable& d) {
     WINDOW.draw(d);
 }
 
-// An introduction object taken out of the scene and deleted, its global left null.
-template <class T>
-void quita(T*& d) {
-  if (d != nullptr && !ESCENA.kill(d)) delete d;
-  d = nullptr;
-}
 
 }  // namespace
 
@@ -152,15 +146,15 @@ void actualiza_ovni_inicio() {
 
 void limpia_inicio() {
   audio::detengo_grillos();
-  quita(cielo_inicio);
-  quita(titulo_inicio);
+  borra_de_escena(cielo_inicio);
+  borra_de_escena(titulo_inicio);
   if (creditos_inicio != nullptr) {
     clic_correo_pulsado = false;
     if (WINDOW.isOpen()) raton::restauro_cursor();
   }
-  quita(creditos_inicio);
-  quita(platillo_inicio);
-  quita(einstein_inicio);
+  borra_de_escena(creditos_inicio);
+  borra_de_escena(platillo_inicio);
+  borra_de_escena(einstein_inicio);
 }
 
 bool prepara_inicio() {

@@ -159,14 +159,6 @@ sf::Sprite lugar_del_titulo() {
   return lugar.sprite;
 }
 
-// A title left from an earlier showing goes before a new one comes.
-void quita_titulo_anterior() {
-  if (titulo_inicio == nullptr) return;
-  ESCENA.elimina(titulo_inicio);
-  delete titulo_inicio;
-  titulo_inicio = nullptr;
-}
-
 }  // namespace
 
 bool muestra_titulo() {
@@ -175,7 +167,7 @@ bool muestra_titulo() {
     audio::detengo_pulso_titulo();
     audio::detengo_haz_titulo();
   });
-  quita_titulo_anterior();
+  borra_de_escena(titulo_inicio);  // a title left from an earlier showing goes first
   auto* proyeccion = new proyeccion_titulo(lugar_del_titulo(), proyector());
   titulo_inicio = proyeccion;
   ESCENA.inserta(proyeccion, titulo::CAPA);

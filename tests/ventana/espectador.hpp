@@ -2,6 +2,8 @@
 // came up (each dismissed with a key), the error sounds of refusals and every effect played.
 #pragma once
 
+#include <optional>
+
 #include <SFML/Window/Event.hpp>
 #include <algorithm>
 #include <vector>
@@ -47,21 +49,23 @@ struct espectador {
     const auto it = ESCENA.capas.find(CAPA_MENSAJE);
     return it != ESCENA.capas.end() && id_de(it->second) == id_mensaje::ninguno;
   }
-  bool pulsa_tecla(sf::Event& e) {
-    paso_mensaje = (paso_mensaje + 1) % 3;
-    if (paso_mensaje == 0) return false;  // one pass between press and release
-    e.type = paso_mensaje == 1 ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    e.key.code = sf::Keyboard::A;
-    return true;
-  }
-  // The same with the left button, at a window pixel.
-  bool pulsa_boton(sf::Event& e, sf::Vector2i en) {
+  // A press on one read and its release on the next, then one read with nothing, so that
+  // each pass's events come to an end: a key, or the left button at a window pixel.
+  bool pulsa_tecla(sf::Event& e) { return pulsa(e, std::nullopt); }
+  bool pulsa_boton(sf::Event& e, sf::Vector2i en) { return pulsa(e, en); }
+  bool pulsa(sf::Event& e, std::optional<sf::Vector2i> boton) {
     paso_mensaje = (paso_mensaje + 1) % 3;
     if (paso_mensaje == 0) return false;
-    e.type = paso_mensaje == 1 ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
+    const bool baja = paso_mensaje == 1;
+    if (!boton) {
+      e.type = baja ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+      e.key.code = sf::Keyboard::A;
+      return true;
+    }
+    e.type = baja ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
     e.mouseButton.button = sf::Mouse::Left;
-    e.mouseButton.x = en.x;
-    e.mouseButton.y = en.y;
+    e.mouseButton.x = boton->x;
+    e.mouseButton.y = boton->y;
     return true;
   }
 
