@@ -68,32 +68,6 @@ std::string einstein_disfrazado_en(const std::string& pie, const std::string& vi
 
 class AparatosAccesosE2E : public con_partida {
  protected:
-  void mueve(sf::Vector2i p) { juego->mueve_raton(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1); }
-
-  // The item of the bar's first slot pressed, carried out of the bar and released at p; each
-  // step waits until the game has drawn it there.
-  void arrastra_del_primer_hueco_hasta(sf::Vector2i p) {
-    const auto cambia_cerca = [this](sf::Vector2i q, const sf::Image& antes) {
-      return [q, antes](const sf::Image& img) {
-        for (int y = std::max(0, q.y - 6); y < std::min(int(ALTO), q.y + 10); ++y)
-          for (int x = std::max(0, q.x - 6); x < std::min(int(ANCHO), q.x + 10); ++x)
-            if (distancia(en(img, x, y), en(antes, x, y)) > 60) return true;
-        return false;
-      };
-    };
-    mueve(HUECO_0);
-    const sf::Image en_la_barra = juego->captura(ventana);
-    juego->boton(true);
-    const sf::Vector2i fuera(HUECO_0.x + 40, HUECO_0.y - 40);
-    const sf::Image tomado = espera("tomado", cambia_cerca(HUECO_0, en_la_barra));
-    mueve(fuera);
-    espera("arrastrado", cambia_cerca(fuera, tomado));
-    const sf::Image antes = juego->captura(ventana);
-    mueve(p);
-    espera("sobre_el_destino", cambia_cerca(p, antes));
-    juego->boton(false);
-  }
-
   // Screenshots one after the other while the sequence plays, each handed to mira, until mira
   // says it is over or the watchdog runs out.
   void observa(const std::function<bool(const sf::Image&)>& mira) {
@@ -144,7 +118,7 @@ TEST_F(AparatosAccesosE2E, Einstein_gira_la_llave_de_paso_con_la_llave_inglesa_y
   // jaws cross the wheel.
   sf::Image ultima = cargada;
   const auto gira = [&](int vuelta) {
-    arrastra_del_primer_hueco_hasta(LLAVE_EN_IMAGEN + sf::Vector2i(-4, -2));
+    arrastra_del_hueco(0, LLAVE_EN_IMAGEN + sf::Vector2i(-4, -2));
     const std::size_t antes = vistos.size();
     int sin_brazos_despues = 0;
     observa([&](const sf::Image& img) {
@@ -200,7 +174,7 @@ TEST_F(AparatosAccesosE2E, Einstein_paga_el_agua_con_una_moneda_y_la_botella_cae
   const sf::Image cargada = continua(einstein_disfrazado_en("374 545", "7", id_moneda), [](const sf::Image&) { return true; });
   ASSERT_NE(ventana, 0u);
 
-  arrastra_del_primer_hueco_hasta({100, 90});
+  arrastra_del_hueco(0, {100, 90});
 
   // The paying frame shown, where its row puts it: mirrored, feet at (x, 545), origin (12, 54).
   const auto pagando = [&](const sf::Image& img) {

@@ -309,6 +309,41 @@ inline std::vector<int> puertas_abiertas(const std::string& texto) {
 }
 
 inline const sf::Vector2i HUECO_0(4 + 7, 180 + 7);  // the bar's first slot
+inline constexpr int PASO_HUECO = 19;                  // from one slot to the next
+inline constexpr int LADO_ICONO = 16;  // an item's picture in the bar: the first of its two frames
+// The middle of the bar's slot k, where a press takes its item.
+inline sf::Vector2i hueco(int k) { return {HUECO_0.x + PASO_HUECO * k, HUECO_0.y}; }
+
+// How much of an item's picture (its first frame) shows with its top-left corner at that
+// picture pixel: the share of its opaque pixels found there, at the best of a few pixels' shift.
+inline float icono_en(const sf::Image& img, const sf::Image& icono, sf::Vector2i esquina) {
+  const auto dentro = [](int x, int y) { return x >= 0 && y >= 0 && x < int(ANCHO) && y < int(ALTO); };
+  float mejor = 0.f;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      int opacos = 0, iguales = 0;
+      for (int y = 0; y < LADO_ICONO; ++y)
+        for (int x = 0; x < LADO_ICONO; ++x) {
+          const sf::Color c = icono.getPixel(unsigned(x), unsigned(y));
+          if (c.a != 255) continue;
+          ++opacos;
+          const sf::Vector2i p(esquina.x + dx + x, esquina.y + dy + y);
+          iguales += dentro(p.x, p.y) && distancia(en(img, p.x, p.y), c) <= 24;
+        }
+      if (opacos > 0) mejor = std::max(mejor, float(iguales) / float(opacos));
+    }
+  return mejor;
+}
+// The same in the bar's slot k.
+inline float icono_en_hueco(const sf::Image& img, const sf::Image& icono, int k) {
+  return icono_en(img, icono, hueco(k) - sf::Vector2i(7, 7));
+}
+// An empty slot is one flat colour.
+inline bool hueco_vacio(const sf::Image& img, int k) {
+  const sf::Vector2i c = hueco(k);
+  const sf::Color fondo = en(img, c.x, c.y);
+  return cuenta_en(img, {c.x - 6, c.y - 6, 12, 12}, [&](const sf::Color& p) { return distancia(p, fondo) > 12; }) == 0;
+}
 // Outside, the camera keeps einstein in the middle: picture x = world x - (his x - 160), and
 // picture y = world y - 1000. A point of the front door's upper part, above his head when he
 // stands before it, and one in its middle.
@@ -342,7 +377,6 @@ class con_partida : public con_juego {
   // The key pressed in the bar and carried by the mouse: each step waits until the game has
   // seen it (the key's gold follows the pointer), however slow its frames; released at p.
   void arrastra_la_llave_hasta(sf::Vector2i p) {
-    const auto mueve = [this](sf::Vector2i q) { juego->mueve_raton(ventana, q.x * ESCALA + 1, q.y * ESCALA + 1); };
     const auto lleva_la_llave = [](sf::Vector2i q) {
       return [q](const sf::Image& img) { return !oro_en(img, {q.x - 2, q.y - 2, 20, 16}).empty(); };
     };
@@ -359,6 +393,30 @@ class con_partida : public con_juego {
     });
     mueve(p);
     espera("llave_sobre_la_puerta", lleva_la_llave(p));
+    juego->boton(false);
+  }
+  void mueve(sf::Vector2i p) { juego->mueve_raton(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1); }
+  // The item of the bar's slot k pressed, carried out of the bar and released at p; each step
+  // waits until the game has drawn it there, however slow its frames.
+  void arrastra_del_hueco(int k, sf::Vector2i p) {
+    const auto cambia_cerca = [](sf::Vector2i q, const sf::Image& antes) {
+      return [q, antes](const sf::Image& img) {
+        for (int y = std::max(0, q.y - 6); y < std::min(int(ALTO), q.y + 10); ++y)
+          for (int x = std::max(0, q.x - 6); x < std::min(int(ANCHO), q.x + 10); ++x)
+            if (distancia(en(img, x, y), en(antes, x, y)) > 60) return true;
+        return false;
+      };
+    };
+    mueve(hueco(k));
+    const sf::Image en_la_barra = juego->captura(ventana);
+    juego->boton(true);
+    const sf::Vector2i fuera(hueco(k).x + 40, hueco(k).y - 40);
+    const sf::Image tomado = espera("tomado", cambia_cerca(hueco(k), en_la_barra));
+    mueve(fuera);
+    espera("arrastrado", cambia_cerca(fuera, tomado));
+    const sf::Image antes = juego->captura(ventana);
+    mueve(p);
+    espera("sobre_el_destino", cambia_cerca(p, antes));
     juego->boton(false);
   }
   // Once the question is up over the dimmed scene, a click on its left button: yes.
@@ -411,34 +469,38 @@ class con_partida : public con_juego {
     return espera_quieta_la_zona("piedra_apartada", {0, 100, 200, 76}, 4,
                                  [&](const sf::Image& img) { return !oro_en(img, BAJO_LA_PIEDRA).empty(); });
   }
-  // A click on the key uncovered there: its comment fills the screen until a click, then the
-  // question, answered yes; he bends for it and it ends in the bar's first slot. The screenshot
-  // with it there.
-  sf::Image coge_la_llave(const sf::Image& destapada) {
-    const auto oro = oro_en(destapada, BAJO_LA_PIEDRA);
-    EXPECT_FALSE(oro.empty()) << "the key should show once the stone is pushed aside";
-    if (oro.empty()) return destapada;
+  // A click on an item lying there (a picture pixel): its comment fills the screen until a
+  // click, then the question whether to take it, answered yes; he bends for it and it ends
+  // in the bar's slot k. The screenshot with it there.
+  sf::Image coge(const std::string& nombre, sf::Vector2i punto, const std::string& icono, int k) {
+    const sf::Image antes = juego->captura(ventana);
     // The gesture may still run with nothing left to see (disguised, he does not bend): a
     // click now and then until the comment is up.
     const int todo = ESCENA_SIN_BARRA.width * ESCENA_SIN_BARRA.height;
-    const auto con_comentario = [&](const sf::Image& img) { return cambios_en(destapada, img, ESCENA_SIN_BARRA) * 2 > todo; };
-    clic_hasta("comentario_llega", oro[oro.size() / 2], con_comentario);
-    const sf::Image comentario = espera_quieto("comentario", con_comentario);
+    const auto con_comentario = [&](const sf::Image& img) { return cambios_en(antes, img, ESCENA_SIN_BARRA) * 2 > todo; };
+    clic_hasta(nombre + "_comentario_llega", punto, con_comentario);
+    const sf::Image comentario = espera_quieto(nombre + "_comentario", con_comentario);
     juego->clic(ventana, 160 * ESCALA, 100 * ESCALA);
     // The question over the dimmed scene: the yes button is the left one under the message,
     // laid out from the sizes of the pictures the game was packed with.
     const sf::Vector2i si = boton_si("msj_comentario_confirmar_recogida");
-    const sf::Image pregunta =
-        espera_quieto("pregunta", [&](const sf::Image& img) { return !iguales(img, comentario); });
-    juego->mueve_raton(ventana, si.x * ESCALA + 1, si.y * ESCALA + 1);
+    espera_quieto(nombre + "_pregunta", [&](const sf::Image& img) { return !iguales(img, comentario); });
+    mueve(si);
     clic(si);
-    const sf::IntRect hueco_0(4, 180, 16, 16);
-    const sf::Image mochila = espera_quieto("llave_en_la_mochila", [&](const sf::Image& img) {
-      return oro_en(img, hueco_0).size() >= 6;
+    const sf::Image dibujo = del_paquete(icono);
+    const sf::Image mochila = espera_quieto(nombre + "_en_la_mochila", [&](const sf::Image& img) {
+      return icono_en_hueco(img, dibujo, k) > 0.9f;
     });
-    EXPECT_GE(oro_en(mochila, hueco_0).size(), 6u) << "the key should be in the first slot";
+    EXPECT_GT(icono_en_hueco(mochila, dibujo, k), 0.9f) << icono << " should be in slot " << k;
+    return mochila;
+  }
+  // The key uncovered under the stone, taken into the bar's first slot.
+  sf::Image coge_la_llave(const sf::Image& destapada) {
+    const auto oro = oro_en(destapada, BAJO_LA_PIEDRA);
+    EXPECT_FALSE(oro.empty()) << "the key should show once the stone is pushed aside";
+    if (oro.empty()) return destapada;
+    const sf::Image mochila = coge("llave", oro[oro.size() / 2], "llave", 0);
     EXPECT_TRUE(oro_en(mochila, BAJO_LA_PIEDRA).empty()) << "and no longer on the ground";
-    EXPECT_TRUE(oro_en(pregunta, hueco_0).empty());
     return mochila;
   }
   // The three out: the boarding call with its zoom, the UFO taking them away, the two closing

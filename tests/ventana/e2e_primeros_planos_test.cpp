@@ -16,7 +16,6 @@ namespace {
 
 constexpr int PILA = 4, LINTERNA_ENCENDIDA = 5, LINTERNA_APAGADA = 6;  // item ids in the save
 const sf::Vector2i HUECO_1(HUECO_0.x + 19, HUECO_0.y);
-constexpr int LADO_ICONO = 16;  // an item's picture in the bar: the first of its two frames
 constexpr int ALTO_PRIMER_PLANO = 172;
 
 // The start, with the battery taken out of the cupboard (it keeps the DVD) and in einstein's
@@ -31,28 +30,10 @@ std::string partida_con_pila_y_linterna() {
   return inserta(t, "items_einstein:", 0, {std::to_string(PILA), std::to_string(LINTERNA_APAGADA)});
 }
 
-// How much of an item's picture shows with its top-left corner at that picture pixel: the
-// share of its opaque pixels found there, at the best of a few pixels' shift.
+// How much of an item's picture shows with its top-left corner at that picture pixel.
 float parecido_en(const sf::Image& img, int id, sf::Vector2i esquina) {
   const char* nombres[] = {"", "", "", "", "pila", "linterna_on", "linterna_off"};
-  sf::Image icono;
-  EXPECT_TRUE(icono.loadFromFile(std::string(DIR_FUENTE_PAQUETE) + "/texturas/" + nombres[id] + ".png"));
-  const auto dentro = [](int x, int y) { return x >= 0 && y >= 0 && x < int(ANCHO) && y < int(ALTO); };
-  float mejor = 0.f;
-  for (int dy = -2; dy <= 2; ++dy)
-    for (int dx = -2; dx <= 2; ++dx) {
-      int opacos = 0, iguales = 0;
-      for (int y = 0; y < LADO_ICONO; ++y)
-        for (int x = 0; x < LADO_ICONO; ++x) {
-          const sf::Color c = icono.getPixel(unsigned(x), unsigned(y));
-          if (c.a != 255) continue;
-          ++opacos;
-          const sf::Vector2i p(esquina.x + dx + x, esquina.y + dy + y);
-          iguales += dentro(p.x, p.y) && distancia(en(img, p.x, p.y), c) <= 24;
-        }
-      if (opacos > 0) mejor = std::max(mejor, float(iguales) / float(opacos));
-    }
-  return mejor;
+  return icono_en(img, del_paquete(nombres[id]), esquina);
 }
 // The same in the bar's slot whose press point is hueco.
 float parecido_en_hueco(const sf::Image& img, int id, sf::Vector2i hueco) {
@@ -81,7 +62,6 @@ TEST_F(PrimerosPlanos, La_pila_sobre_la_linterna_se_ve_de_cerca_y_queda_la_linte
 
   // The battery pressed in its slot and carried off the bar: the torch moves up into the first
   // slot. The battery dropped on it, its picture (drawn from the pointer) over the torch.
-  const auto mueve = [this](sf::Vector2i p) { juego->mueve_raton(ventana, p.x * ESCALA + 1, p.y * ESCALA + 1); };
   mueve(HUECO_0);
   juego->boton(true);
   const sf::Vector2i fuera(HUECO_0.x + 40, HUECO_0.y - 40);
