@@ -17,6 +17,7 @@
 #include <optional>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -200,4 +201,85 @@ class capitulo : public con_teclado {
   id_vista vista = id_vista::exterior;
   sf::Vector2f donde;      // where the character in control stands, as far as the test knows
   sf::Vector2i camara;     // the camera's top-left corner in the world, as last seen
+
+  // A frame of a pack picture (the part cuadro of its sheet) drawn at escala (1, or .5 for an
+  // item lying in a room) with its top-left corner at a world point: the share of its opaque
+  // pixels the screen shows near enough. At half size a screen pixel may show any of the four
+  // it stands for; only those whose four are opaque count.
+  float dibujo_en_mundo(const sf::Image& img, const std::string& hoja, const sf::IntRect& cuadro,
+                        sf::Vector2f esquina, int escala_inversa = 1) const {
+    const sf::Image& dibujo = del_paquete_una_vez(hoja);
+    const sf::Vector2i e = a_imagen(esquina);
+    int vistos = 0, iguales_ = 0;
+    for (int y = 0; y < cuadro.height / escala_inversa; ++y)
+      for (int x = 0; x < cuadro.width / escala_inversa; ++x) {
+        const int px = e.x + x, py = e.y + y;
+        if (px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO_ESCENA)) continue;
+        bool opacos = true, igual = false;
+        for (int dy = 0; dy < escala_inversa; ++dy)
+          for (int dx = 0; dx < escala_inversa; ++dx) {
+            const sf::Color c = dibujo.getPixel(unsigned(cuadro.left + x * escala_inversa + dx),
+                                                unsigned(cuadro.top + y * escala_inversa + dy));
+            opacos = opacos && c.a == 255;
+            igual = igual || distancia(en(img, px, py), c) <= 24;
+          }
+        if (!opacos) continue;
+        ++vistos;
+        iguales_ += igual;
+      }
+    return vistos == 0 ? 0.f : float(iguales_) / float(vistos);
+  }
+  // An item lying at half its size (its bar picture's first frame) with its top-left corner there.
+  float objeto_en_mundo(const sf::Image& img, const std::string& icono, sf::Vector2f esquina) const {
+    return dibujo_en_mundo(img, icono, {0, 0, LADO_ICONO, LADO_ICONO}, esquina, 2);
+  }
+  static const sf::Image& del_paquete_una_vez(const std::string& nombre) {
+    static std::map<std::string, sf::Image> leidos;
+    const auto it = leidos.find(nombre);
+    return it != leidos.end() ? it->second : leidos.emplace(nombre, del_paquete(nombre)).first->second;
+  }
+
+  // A click on a closed door (a point of its picture, away from him): he walks to its access
+  // point and opens it without going through; a stair door he opens by its handle. Its picture
+  // is a sheet of two frames, shut and open, ancho wide each, with its top-left corner at
+  // esquina. The screenshot once it shows open, he stands still and the label has gone.
+  sf::Image abre_la_puerta(const std::string& nombre, sf::Vector2f punto, const std::string& hoja, int ancho,
+                           sf::Vector2f esquina, sf::Vector2f acceso) {
+    const int alto = int(del_paquete_una_vez(hoja).getSize().y);
+    const auto abierta = [&](const sf::Image& img) {
+      return dibujo_en_mundo(img, hoja, {ancho, 0, ancho, alto}, esquina) >
+             dibujo_en_mundo(img, hoja, {0, 0, ancho, alto}, esquina) + .2f;
+    };
+    clic_en_mundo(punto);
+    espera(nombre + "_abriendo", abierta);
+    mueve({-10, -10});
+    const sf::Image img = llega(nombre, vista, acceso);
+    EXPECT_TRUE(abierta(img)) << nombre << ": the door at " << ::testing::PrintToString(esquina)
+                              << " should show open";
+    return img;
+  }
+
+  // The dining room's cupboard, open: its places, two to a shelf, where an item lies at half
+  // size; a drop on the cupboard puts an item into the next free one.
+  static sf::Vector2f hueco_del_armario(int n) {
+    constexpr float ESTANTES[] = {7.f, 23.f, 40.f, 56.f, 68.f};
+    return {827.f + (n % 2 != 0 ? 56.f : 42.f), 856.f + ESTANTES[n / 2]};
+  }
+  // The item of the bar's slot k dragged onto the open cupboard: he puts it on its place n.
+  // The screenshot once it lies there and he stands still before the cupboard.
+  sf::Image guarda_en_el_armario(const std::string& nombre, int k, const std::string& icono, int n) {
+    arrastra_del_hueco(k, a_imagen({850.f, 900.f}));
+    const auto guardado = [&](const sf::Image& img) { return objeto_en_mundo(img, icono, hueco_del_armario(n)) > .8f; };
+    espera(nombre + "_guardando", guardado);
+    const sf::Image img = llega(nombre, id_vista::comedor, ANTE_EL_ARMARIO);
+    EXPECT_TRUE(guardado(img)) << nombre << ": " << icono << " should lie in the cupboard's place " << n << " at "
+                               << ::testing::PrintToString(hueco_del_armario(n));
+    return img;
+  }
+  // The item on the open cupboard's place n taken into the bar's slot k.
+  sf::Image saca_del_armario(const std::string& nombre, int n, const std::string& icono, int k) {
+    coge(nombre, a_imagen(hueco_del_armario(n) + sf::Vector2f(4.f, 4.f)), icono, k);
+    return llega(nombre + "_fuera", id_vista::comedor, ANTE_EL_ARMARIO);
+  }
+  inline static const sf::Vector2f ANTE_EL_ARMARIO{915.f, 956.f};
 };
