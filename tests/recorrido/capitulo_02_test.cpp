@@ -51,8 +51,7 @@ TEST_F(Recorrido, Capitulo_02_el_armario_el_jefe_y_la_cocina) {
   anda_hasta("hacia_el_armario", {800.f, 956.f});
   clic_en_mundo(ARMARIO);
   const auto dvd_a_la_vista = [&](const sf::Image& i) { return objeto_en_mundo(i, "dvd", hueco_del_armario(0)) > .8f; };
-  espera("armario_abriendose", dvd_a_la_vista);
-  img = llega("armario_abierto", id_vista::comedor, ANTE_EL_ARMARIO);
+  img = espera_y_llega("armario_abierto", id_vista::comedor, ANTE_EL_ARMARIO, dvd_a_la_vista);
   ASSERT_TRUE(dvd_a_la_vista(img)) << "the open cupboard shows the DVD on its first place";
   img = guarda_en_el_armario("llave_guardada", 0, "llave", 2);
   EXPECT_EQ(mochila_distinta(img, {}), "") << "the key put away";
@@ -73,14 +72,11 @@ TEST_F(Recorrido, Capitulo_02_el_armario_el_jefe_y_la_cocina) {
 
   // The DVD for the boss: he takes it and sits down to watch it.
   arrastra_del_hueco(0, a_imagen(JEFE_PECHO));
-  // Seated, he moves through the four frames of his picture.
+  // Seated, he moves through the frames of his picture.
   const auto jefe_sentado = [&](const sf::Image& i) {
-    float mejor = 0.f;
-    for (int k = 0; k < 4; ++k) mejor = std::max(mejor, dibujo_en_mundo(i, "soldado_sentado", {24 * k, 0, 24, 47}, JEFE_SENTADO));
-    return mejor > .8f;
+    return cuadros_en_mundo(i, "soldado_sentado", {24, 47}, JEFE_SENTADO) > .8f;
   };
-  espera("jefe_sentandose", jefe_sentado);
-  img = llega("dvd_entregado", id_vista::despacho_jefe, ENTREGA_JEFE);
+  img = espera_y_llega("dvd_entregado", id_vista::despacho_jefe, ENTREGA_JEFE, jefe_sentado);
   EXPECT_TRUE(jefe_sentado(img)) << "the boss should sit at " << ::testing::PrintToString(JEFE_SENTADO);
   EXPECT_EQ(mochila_distinta(img, {"pila"}), "") << "the DVD given";
 
@@ -90,8 +86,7 @@ TEST_F(Recorrido, Capitulo_02_el_armario_el_jefe_y_la_cocina) {
   const auto monedas_a_la_vista = [&](const sf::Image& i) {
     return objeto_en_mundo(i, "moneda", MONEDA_1) > .6f && objeto_en_mundo(i, "moneda", MONEDA_2) > .6f;
   };
-  espera("bote_destapandose", monedas_a_la_vista);
-  img = llega("bote_destapado", id_vista::cocina, JUNTO_AL_BOTE);
+  img = espera_y_llega("bote_destapado", id_vista::cocina, JUNTO_AL_BOTE, monedas_a_la_vista);
   ASSERT_TRUE(monedas_a_la_vista(img)) << "the jar's lid off, its two coins show at "
                                        << ::testing::PrintToString(MONEDA_1) << " and "
                                        << ::testing::PrintToString(MONEDA_2);
@@ -104,8 +99,7 @@ TEST_F(Recorrido, Capitulo_02_el_armario_el_jefe_y_la_cocina) {
   const auto nevera_abierta = [&](const sf::Image& i) {
     return dibujo_en_mundo(i, "nevera", CUADRO_NEVERA_ABIERTA, NEVERA) > .7f;
   };
-  espera("nevera_abriendose", nevera_abierta);
-  img = llega("nevera_abierta", id_vista::cocina, JUNTO_A_LA_NEVERA);
+  img = espera_y_llega("nevera_abierta", id_vista::cocina, JUNTO_A_LA_NEVERA, nevera_abierta);
   EXPECT_TRUE(nevera_abierta(img)) << "the fridge should show open at " << ::testing::PrintToString(NEVERA);
 
   // Down the hatch to the boss's office, at the foot of his ladder.

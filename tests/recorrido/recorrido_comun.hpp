@@ -202,6 +202,18 @@ class capitulo : public con_teclado {
   sf::Vector2f donde;      // where the character in control stands, as far as the test knows
   sf::Vector2i camara;     // the camera's top-left corner in the world, as last seen
 
+  // Screenshots until what is expected shows with him standing at pie in view v (the camera
+  // where the screen shows it, as it follows him there), then until he stands still there.
+  sf::Image espera_y_llega(const std::string& nombre, id_vista v, sf::Vector2f pie,
+                           const std::function<bool(const sf::Image&)>& hecho) {
+    espera(nombre + "_esperando", [&](const sf::Image& img) {
+      const auto c = camara_vista(img, v, pie);
+      if (c) camara = *c;
+      return c && hecho(img);
+    });
+    return llega(nombre, v, pie);
+  }
+
   // A frame of a pack picture (the part cuadro of its sheet) drawn at escala (1, or .5 for an
   // item lying in a room) with its top-left corner at a world point: the share of its opaque
   // pixels the screen shows near enough. At half size a screen pixel may show any of the four
@@ -251,9 +263,8 @@ class capitulo : public con_teclado {
              dibujo_en_mundo(img, hoja, {0, 0, ancho, alto}, esquina) + .2f;
     };
     clic_en_mundo(punto);
-    espera(nombre + "_abriendo", abierta);
     mueve({-10, -10});
-    const sf::Image img = llega(nombre, vista, acceso);
+    const sf::Image img = espera_y_llega(nombre, vista, acceso, abierta);
     EXPECT_TRUE(abierta(img)) << nombre << ": the door at " << ::testing::PrintToString(esquina)
                               << " should show open";
     return img;
@@ -270,8 +281,7 @@ class capitulo : public con_teclado {
   sf::Image guarda_en_el_armario(const std::string& nombre, int k, const std::string& icono, int n) {
     arrastra_del_hueco(k, a_imagen({850.f, 900.f}));
     const auto guardado = [&](const sf::Image& img) { return objeto_en_mundo(img, icono, hueco_del_armario(n)) > .8f; };
-    espera(nombre + "_guardando", guardado);
-    const sf::Image img = llega(nombre, id_vista::comedor, ANTE_EL_ARMARIO);
+    const sf::Image img = espera_y_llega(nombre, id_vista::comedor, ANTE_EL_ARMARIO, guardado);
     EXPECT_TRUE(guardado(img)) << nombre << ": " << icono << " should lie in the cupboard's place " << n << " at "
                                << ::testing::PrintToString(hueco_del_armario(n));
     return img;
@@ -282,4 +292,23 @@ class capitulo : public con_teclado {
     return llega(nombre + "_fuera", id_vista::comedor, ANTE_EL_ARMARIO);
   }
   inline static const sf::Vector2f ANTE_EL_ARMARIO{915.f, 956.f};
+
+  // The best of a sheet's frames (tam each, side by side) drawn with its top-left corner at a
+  // world point: a guard or a machine that moves through them.
+  float cuadros_en_mundo(const sf::Image& img, const std::string& hoja, sf::Vector2i tam, sf::Vector2f esquina) const {
+    float mejor = 0.f;
+    for (int x = 0; x + tam.x <= int(del_paquete_una_vez(hoja).getSize().x); x += tam.x)
+      mejor = std::max(mejor, dibujo_en_mundo(img, hoja, {x, 0, tam.x, tam.y}, esquina));
+    return mejor;
+  }
+
+  // A message shown until a click, its picture in the middle of the screen: once it is up,
+  // clicks now and then (it takes none before its time) until it has gone. The screenshot after.
+  sf::Image lee_el_mensaje(const std::string& nombre, const std::string& imagen) {
+    const sf::Image& dibujo = del_paquete_una_vez(imagen);
+    const auto arriba = [&](const sf::Image& img) { return muestra(img, dibujo, esquina_centrada(dibujo, {160.f, 100.f})) > .7f; };
+    const sf::Image visto = espera(nombre, arriba);
+    EXPECT_TRUE(arriba(visto)) << nombre << ": the message " << imagen << " should show";
+    return clic_hasta(nombre + "_leido", {160, 100}, [&](const sf::Image& img) { return !arriba(img); });
+  }
 };
