@@ -13,21 +13,15 @@ using Recorrido = capitulo;
 
 // The boss's office, at the foot of his ladder, and its stair door 42 to floor 3.
 const sf::Vector2f ACCESO_41{1781.f, 947.f}, PUERTA_42_ARRIBA{1895.f, 880.f};
-const sf::Vector2f ACCESO_35{1951.f, 643.f};
-// The stairwell's floors where a flight ends: 1 to 5.
-const sf::Vector2f PLANTA_1{1989.f, 860.f}, PLANTA_2{2168.f, 748.f}, PLANTA_3{1989.f, 636.f},
-    PLANTA_4{2168.f, 524.f}, PLANTA_5{1989.f, 412.f};
 
-// The lockers, which the camera shows whole: door 36 on floor 4 leads to their door 44.
-const sf::Vector2f PUERTA_36{2209.f, 450.f}, ACCESO_36{2209.f, 532.f}, PUERTA_36_ARRIBA{2222.f, 467.f};
+// The lockers, which the camera shows whole: the door of floor 4 leads to their door 44.
 const sf::Vector2f ACCESO_44{1636.f, 1143.f}, PUERTA_44_ARRIBA{1624.f, 1080.f};
 const sf::Vector2f RECREATIVA{1670.f, 1069.f}, ANTE_LA_RECREATIVA{1654.f, 1143.f};
 const sf::Vector2f JUGANDO{1670.f, 1082.f};  // the guard's picture at the arcade
 const sf::Vector2f TAQUILLA{1777.f, 1081.f}, ANTE_LA_TAQUILLA{1763.f, 1143.f};
 const sf::Vector2f PILAS{1785.f, 1112.f};
 
-// The television room, which the camera shows whole: door 37 on floor 5 leads to its door 47.
-const sf::Vector2f PUERTA_37{1926.f, 338.f}, ACCESO_37{1951.f, 420.f}, PUERTA_37_ARRIBA{1938.f, 355.f};
+// The television room, which the camera shows whole: the door of floor 5 leads to its door 47.
 const sf::Vector2f ACCESO_47{1883.f, 543.f}, PUERTA_47_ARRIBA{1895.f, 480.f};
 const sf::Vector2f JAULA{1602.f, 506.f}, ANTE_LA_JAULA{1660.f, 556.f};
 const sf::Vector2f MANDO{1620.f, 537.f};
@@ -40,8 +34,7 @@ const sf::Vector2f ESCALERA_TELE{1781.f, 470.f}, ACCESO_48{1781.f, 547.f};
 const sf::Vector2f ACCESO_6{181.f, 364.f}, PUERTA_6{166.f, 371.f};
 const sf::Vector2f LINTERNA{89.f, 321.f};
 
-// Floor 1 and the visiting room beyond door 33.
-const sf::Vector2f PUERTA_33{1926.f, 785.f}, ACCESO_33{1951.f, 867.f}, PUERTA_33_ARRIBA{1938.f, 802.f};
+// The visiting room beyond the door of floor 1.
 const sf::Vector2f ACCESO_11{600.f, 545.f}, PUERTA_11_ARRIBA{612.f, 480.f};
 const sf::Vector2f MAQUINA{281.f, 446.f}, ANTE_LA_MAQUINA{374.f, 545.f};
 const sf::Vector2f AGUA{316.f, 517.f};
@@ -52,37 +45,35 @@ TEST_F(Recorrido, Capitulo_03_la_recreativa_la_taquilla_el_mando_la_tele_la_lint
   ASSERT_EQ(mochila_distinta(img, {"pila", "moneda", "moneda"}), "") << "chapter 3 starts with the battery and two coins";
 
   // Out to floor 3, up to floor 4 and into the lockers.
-  cruza("planta_3", PUERTA_42_ARRIBA, id_vista::hueco_escalera, ACCESO_35);
-  tramo("planta_4", 4, PLANTA_4);
-  abre_la_puerta("puerta_36_abierta", PUERTA_36_ARRIBA, "pta_escaleras_dcha", 25, PUERTA_36, ACCESO_36);
-  cruza("taquillas", PUERTA_36_ARRIBA, id_vista::taquillas, ACCESO_44);
+  cruza("planta_3", PUERTA_42_ARRIBA, id_vista::hueco_escalera, puerta_de(3).acceso);
+  a_la_planta("subiendo", 4);
+  abre_la_puerta_de_la_planta("puerta_36_abierta", 4);
+  sale_por_la_planta("taquillas", 4, id_vista::taquillas, ACCESO_44);
 
   // A coin into the arcade: the guard leaves the bench to play, and the locker is no longer watched.
   arrastra_del_hueco(1, a_imagen(RECREATIVA + sf::Vector2f(4.f, 20.f)));
   const auto jugando = [&](const sf::Image& i) { return cuadros_en_mundo(i, "soldado_arcade", {25, 54}, JUGANDO) > .8f; };
-  img = espera_y_llega("recreativa_pagada", id_vista::taquillas, ANTE_LA_RECREATIVA, jugando);
-  EXPECT_TRUE(jugando(img)) << "the guard should play at " << ::testing::PrintToString(JUGANDO);
+  img = espera_y_llega("recreativa_pagada", id_vista::taquillas, ANTE_LA_RECREATIVA, jugando,
+                       "the guard should play at " + ::testing::PrintToString(JUGANDO));
   EXPECT_EQ(mochila_distinta(img, {"pila", "moneda"}), "") << "one coin paid";
 
   // The locker opened, its batteries taken.
   clic_en_mundo(TAQUILLA + sf::Vector2f(11.f, 15.f));
-  const auto pilas_a_la_vista = [&](const sf::Image& i) { return objeto_en_mundo(i, "pilas_AAA", PILAS) > .8f; };
-  img = espera_y_llega("taquilla_abierta", id_vista::taquillas, ANTE_LA_TAQUILLA, pilas_a_la_vista);
-  ASSERT_TRUE(pilas_a_la_vista(img)) << "the open locker shows its batteries at " << ::testing::PrintToString(PILAS);
+  espera_y_llega("taquilla_abierta", id_vista::taquillas, ANTE_LA_TAQUILLA, se_ve_el_objeto("pilas_AAA", PILAS),
+                 "the locker open, " + objeto_en("pilas_AAA", PILAS));
   img = coge("pilas", a_imagen(PILAS + sf::Vector2f(4.f, 4.f)), "pilas_AAA", 2);
   EXPECT_EQ(mochila_distinta(img, {"pila", "moneda", "pilas_AAA"}), "");
 
   // Back to floor 4, up to floor 5 and into the television room.
-  cruza("planta_4_de_vuelta", PUERTA_44_ARRIBA, id_vista::hueco_escalera, ACCESO_36);
-  tramo("planta_5", 5, PLANTA_5);
-  abre_la_puerta("puerta_37_abierta", PUERTA_37_ARRIBA, "pta_escaleras_izda", 25, PUERTA_37, ACCESO_37);
-  cruza("sala_tv", PUERTA_37_ARRIBA, id_vista::sala_tv, ACCESO_47);
+  cruza("planta_4_de_vuelta", PUERTA_44_ARRIBA, id_vista::hueco_escalera, puerta_de(4).acceso);
+  a_la_planta("subiendo", 5);
+  abre_la_puerta_de_la_planta("puerta_37_abierta", 5);
+  sale_por_la_planta("sala_tv", 5, id_vista::sala_tv, ACCESO_47);
 
   // The cage opened, the remote taken and loaded with the batteries.
   clic_en_mundo(JAULA + sf::Vector2f(22.f, 20.f));
-  const auto mando_a_la_vista = [&](const sf::Image& i) { return objeto_en_mundo(i, "mando_tv", MANDO) > .8f; };
-  img = espera_y_llega("jaula_abierta", id_vista::sala_tv, ANTE_LA_JAULA, mando_a_la_vista);
-  ASSERT_TRUE(mando_a_la_vista(img)) << "the open cage shows the remote at " << ::testing::PrintToString(MANDO);
+  espera_y_llega("jaula_abierta", id_vista::sala_tv, ANTE_LA_JAULA, se_ve_el_objeto("mando_tv", MANDO),
+                 "the cage open, " + objeto_en("mando_tv", MANDO));
   img = coge("mando", a_imagen(MANDO + sf::Vector2f(4.f, 4.f)), "mando_tv", 3);
   EXPECT_EQ(mochila_distinta(img, {"pila", "moneda", "pilas_AAA", "mando_tv"}), "");
   // Lifted from the bar, the batteries leave their slot and the remote moves down into it.
@@ -97,8 +88,8 @@ TEST_F(Recorrido, Capitulo_03_la_recreativa_la_taquilla_el_mando_la_tele_la_lint
   const auto viendo = [&](const sf::Image& i) {
     return cuadros_en_mundo(i, "soldado_sentado_frente", {50, 52}, VIENDO_LA_TELE) > .8f;
   };
-  img = espera_y_llega("tele_encendida", id_vista::sala_tv, ANTE_LA_TELE, viendo);
-  EXPECT_TRUE(viendo(img)) << "the guard should watch from " << ::testing::PrintToString(VIENDO_LA_TELE);
+  img = espera_y_llega("tele_encendida", id_vista::sala_tv, ANTE_LA_TELE, viendo,
+                       "the guard should watch from " + ::testing::PrintToString(VIENDO_LA_TELE));
   EXPECT_EQ(mochila_distinta(img, {"pila", "moneda"}), "") << "the remote left with the television";
 
   // Up the ladder to the storeroom: the torch taken, the battery put into it.
@@ -113,25 +104,21 @@ TEST_F(Recorrido, Capitulo_03_la_recreativa_la_taquilla_el_mando_la_tele_la_lint
 
   // Down the hatch, out by door 47 and down to floor 1.
   cruza("sala_tv_de_vuelta", PUERTA_6, id_vista::sala_tv, ACCESO_48);
-  cruza("planta_5_de_vuelta", PUERTA_47_ARRIBA, id_vista::hueco_escalera, ACCESO_37);
-  tramo("planta_4_bajando", 5, PLANTA_4);
-  tramo("planta_3_bajando", 4, PLANTA_3);
-  tramo("planta_2_bajando", 3, PLANTA_2);
-  tramo("planta_1", 2, PLANTA_1);
-  abre_la_puerta("puerta_33_abierta", PUERTA_33_ARRIBA, "pta_escaleras_izda", 25, PUERTA_33, ACCESO_33);
-  cruza("sala_visitas", PUERTA_33_ARRIBA, id_vista::sala_visitas, ACCESO_11);
+  cruza("planta_5_de_vuelta", PUERTA_47_ARRIBA, id_vista::hueco_escalera, puerta_de(5).acceso);
+  a_la_planta("bajando", 1);
+  abre_la_puerta_de_la_planta("puerta_33_abierta", 1);
+  sale_por_la_planta("sala_visitas", 1, id_vista::sala_visitas, ACCESO_11);
 
   // The other coin into the water machine; the bottle stays in its tray.
   anda_hasta("hacia_la_maquina", {420.f, 545.f});
   arrastra_del_hueco(0, a_imagen(MAQUINA + sf::Vector2f(30.f, 30.f)));
-  const auto agua_en_la_bandeja = [&](const sf::Image& i) { return objeto_en_mundo(i, "agua", AGUA) > .8f; };
-  img = espera_y_llega("agua_en_la_bandeja", id_vista::sala_visitas, ANTE_LA_MAQUINA, agua_en_la_bandeja);
-  EXPECT_TRUE(agua_en_la_bandeja(img)) << "the bottle should lie in the tray at " << ::testing::PrintToString(AGUA);
+  img = espera_y_llega("agua_en_la_bandeja", id_vista::sala_visitas, ANTE_LA_MAQUINA, se_ve_el_objeto("agua", AGUA),
+                       "the machine paid, " + objeto_en("agua", AGUA) + " in its tray");
   EXPECT_EQ(mochila_distinta(img, {"linterna_on"}), "") << "the coin paid";
 
   // Out by door 11 to floor 1.
   anda_hasta("hacia_la_puerta_11", {560.f, 545.f});
-  img = cruza("de_vuelta_a_la_planta_1", PUERTA_11_ARRIBA, id_vista::hueco_escalera, ACCESO_33);
+  img = cruza("de_vuelta_a_la_planta_1", PUERTA_11_ARRIBA, id_vista::hueco_escalera, puerta_de(1).acceso);
   EXPECT_EQ(mochila_distinta(img, {"linterna_on"}), "");
   termina(3, img);
 }

@@ -202,21 +202,24 @@ class capitulo : public con_teclado {
   sf::Vector2f donde;      // where the character in control stands, as far as the test knows
   sf::Vector2i camara;     // the camera's top-left corner in the world, as last seen
 
-  // Screenshots until what is expected shows with him standing at pie in view v (the camera
-  // where the screen shows it, as it follows him there), then until he stands still there.
+  // Screenshots until what is expected (que, said on failure) shows with him standing at pie in
+  // view v (the camera where the screen shows it, as it follows him there), then until he
+  // stands still there.
   sf::Image espera_y_llega(const std::string& nombre, id_vista v, sf::Vector2f pie,
-                           const std::function<bool(const sf::Image&)>& hecho) {
+                           const std::function<bool(const sf::Image&)>& hecho, const std::string& que) {
     espera(nombre + "_esperando", [&](const sf::Image& img) {
       const auto c = camara_vista(img, v, pie);
       if (c) camara = *c;
       return c && hecho(img);
     });
-    return llega(nombre, v, pie);
+    const sf::Image img = llega(nombre, v, pie);
+    EXPECT_TRUE(hecho(img)) << nombre << ": " << que;
+    return img;
   }
 
-  // A frame of a pack picture (the part cuadro of its sheet) drawn at escala (1, or .5 for an
-  // item lying in a room) with its top-left corner at a world point: the share of its opaque
-  // pixels the screen shows near enough. At half size a screen pixel may show any of the four
+  // A frame of a pack picture (the part cuadro of its sheet) drawn at 1 / escala_inversa of its
+  // size (2 for an item lying in a room) with its top-left corner at a world point: the share of
+  // its opaque pixels the screen shows near enough. At half size a screen pixel may show any of the four
   // it stands for; only those whose four are opaque count.
   float dibujo_en_mundo(const sf::Image& img, const std::string& hoja, const sf::IntRect& cuadro,
                         sf::Vector2f esquina, int escala_inversa = 1) const {
@@ -245,6 +248,13 @@ class capitulo : public con_teclado {
   float objeto_en_mundo(const sf::Image& img, const std::string& icono, sf::Vector2f esquina) const {
     return dibujo_en_mundo(img, icono, {0, 0, LADO_ICONO, LADO_ICONO}, esquina, 2);
   }
+  // The same as a condition on a screenshot; and what it expects, said for a failure.
+  std::function<bool(const sf::Image&)> se_ve_el_objeto(const std::string& icono, sf::Vector2f esquina) const {
+    return [this, icono, esquina](const sf::Image& img) { return objeto_en_mundo(img, icono, esquina) > .8f; };
+  }
+  static std::string objeto_en(const std::string& icono, sf::Vector2f esquina) {
+    return icono + " should lie at " + ::testing::PrintToString(esquina);
+  }
   static const sf::Image& del_paquete_una_vez(const std::string& nombre) {
     static std::map<std::string, sf::Image> leidos;
     const auto it = leidos.find(nombre);
@@ -264,10 +274,8 @@ class capitulo : public con_teclado {
     };
     clic_en_mundo(punto);
     mueve({-10, -10});
-    const sf::Image img = espera_y_llega(nombre, vista, acceso, abierta);
-    EXPECT_TRUE(abierta(img)) << nombre << ": the door at " << ::testing::PrintToString(esquina)
-                              << " should show open";
-    return img;
+    return espera_y_llega(nombre, vista, acceso, abierta,
+                          "the door at " + ::testing::PrintToString(esquina) + " should show open");
   }
 
   // The dining room's cupboard, open: its places, two to a shelf, where an item lies at half
@@ -280,11 +288,8 @@ class capitulo : public con_teclado {
   // The screenshot once it lies there and he stands still before the cupboard.
   sf::Image guarda_en_el_armario(const std::string& nombre, int k, const std::string& icono, int n) {
     arrastra_del_hueco(k, a_imagen({850.f, 900.f}));
-    const auto guardado = [&](const sf::Image& img) { return objeto_en_mundo(img, icono, hueco_del_armario(n)) > .8f; };
-    const sf::Image img = espera_y_llega(nombre, id_vista::comedor, ANTE_EL_ARMARIO, guardado);
-    EXPECT_TRUE(guardado(img)) << nombre << ": " << icono << " should lie in the cupboard's place " << n << " at "
-                               << ::testing::PrintToString(hueco_del_armario(n));
-    return img;
+    return espera_y_llega(nombre, id_vista::comedor, ANTE_EL_ARMARIO, se_ve_el_objeto(icono, hueco_del_armario(n)),
+                          "on the cupboard's place " + std::to_string(n) + ", " + objeto_en(icono, hueco_del_armario(n)));
   }
   // The item on the open cupboard's place n taken into the bar's slot k.
   sf::Image saca_del_armario(const std::string& nombre, int n, const std::string& icono, int k) {
@@ -310,5 +315,49 @@ class capitulo : public con_teclado {
     const sf::Image visto = espera(nombre, arriba);
     EXPECT_TRUE(arriba(visto)) << nombre << ": the message " << imagen << " should show";
     return clic_hasta(nombre + "_leido", {160, 100}, [&](const sf::Image& img) { return !arriba(img); });
+  }
+
+  // The stairwell's floors 0 to 8: where a flight leaves one on it, and its door, on the right
+  // on even floors and on the left on odd ones (its picture's top-left corner, its access point
+  // and a point of it above his head there).
+  static sf::Vector2f pie_de_planta(int f) {
+    constexpr float Y[] = {970, 860, 748, 636, 524, 412, 300, 188, 76};
+    return {f == 0 ? 2165.f : f % 2 != 0 ? 1989.f : 2168.f, Y[f]};
+  }
+  struct puerta_de_planta {
+    sf::Vector2f esquina, acceso, arriba;
+    const char* hoja;
+  };
+  static puerta_de_planta puerta_de(int f) {
+    constexpr float ARRIBA[] = {887, 785, 673, 561, 450, 338, 227, 115, 4};
+    const bool dcha = f % 2 == 0;
+    const sf::Vector2f esquina{dcha ? 2209.f : 1926.f, ARRIBA[f]};
+    return {esquina, {dcha ? 2209.f : 1951.f, ARRIBA[f] + 82.f}, esquina + sf::Vector2f(12.f, 17.f),
+            dcha ? "pta_escaleras_dcha" : "pta_escaleras_izda"};
+  }
+  // The floor he stands on in the stairwell, by his feet.
+  int planta_actual() const {
+    int f = 0;
+    for (int g = 1; g <= 8; ++g)
+      if (std::abs(pie_de_planta(g).y - donde.y) < std::abs(pie_de_planta(f).y - donde.y)) f = g;
+    return f;
+  }
+  // Up or down the stairwell to floor g, a flight at a time.
+  sf::Image a_la_planta(const std::string& nombre, int g) {
+    sf::Image img;
+    for (int f = planta_actual(); f != g; f += g > f ? 1 : -1) {
+      const int destino = g > f ? f + 1 : f - 1;
+      img = tramo(nombre + "_" + std::to_string(destino), std::max(f, destino), pie_de_planta(destino));
+    }
+    return img;
+  }
+  // The closed door of floor f opened.
+  sf::Image abre_la_puerta_de_la_planta(const std::string& nombre, int f) {
+    const puerta_de_planta d = puerta_de(f);
+    return abre_la_puerta(nombre, d.arriba, d.hoja, 25, d.esquina, d.acceso);
+  }
+  // Through the open door of floor f into view v, arriving at llegada.
+  sf::Image sale_por_la_planta(const std::string& nombre, int f, id_vista v, sf::Vector2f llegada) {
+    return cruza(nombre, puerta_de(f).arriba, v, llegada);
   }
 };
