@@ -32,7 +32,7 @@ const sf::Vector2f ESCALERA_TELE{1781.f, 470.f}, ACCESO_48{1781.f, 547.f};
 
 // The storeroom, which the camera shows whole, at the top of that ladder.
 const sf::Vector2f ACCESO_6{181.f, 364.f}, PUERTA_6{166.f, 371.f};
-const sf::Vector2f LINTERNA{89.f, 321.f};
+const sf::Vector2f LINTERNA{89.f, 321.f}, JUNTO_A_LA_LINTERNA{109.f, 342.f};
 
 // The visiting room beyond the door of floor 1.
 const sf::Vector2f ACCESO_11{600.f, 545.f}, PUERTA_11_ARRIBA{612.f, 480.f};
@@ -78,7 +78,7 @@ TEST_F(Recorrido, Capitulo_03_la_recreativa_la_taquilla_el_mando_la_tele_la_lint
   EXPECT_EQ(mochila_distinta(img, {"pila", "moneda", "pilas_AAA", "mando_tv"}), "");
   // Lifted from the bar, the batteries leave their slot and the remote moves down into it.
   arrastra_del_hueco(2, hueco(2) - sf::Vector2i(4, 4));
-  img = lee_el_mensaje("mando_con_pilas", "mando_funciona_ilustrado");
+  lee_el_mensaje("mando_con_pilas", "mando_funciona_ilustrado");
   img = llega("mando_cargado", id_vista::sala_tv, ANTE_LA_JAULA);
   EXPECT_EQ(mochila_distinta(img, {"pila", "moneda", "mando_tv"}), "") << "the batteries in the remote";
 
@@ -99,7 +99,7 @@ TEST_F(Recorrido, Capitulo_03_la_recreativa_la_taquilla_el_mando_la_tele_la_lint
   // The battery lifted, the torch moves down to the second slot.
   arrastra_del_hueco(0, hueco(1) - sf::Vector2i(4, 4));
   lee_el_mensaje("linterna_con_pila", "linterna_funciona_ilustrada");
-  img = llega("linterna_encendida", id_vista::trastero, {109.f, 342.f});
+  img = llega("linterna_encendida", id_vista::trastero, JUNTO_A_LA_LINTERNA);
   EXPECT_EQ(mochila_distinta(img, {"moneda", "linterna_on"}), "") << "the lit torch";
 
   // Down the hatch, out by door 47 and down to floor 1.
