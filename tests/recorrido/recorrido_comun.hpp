@@ -17,6 +17,7 @@
 #include <optional>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -200,4 +201,163 @@ class capitulo : public con_teclado {
   id_vista vista = id_vista::exterior;
   sf::Vector2f donde;      // where the character in control stands, as far as the test knows
   sf::Vector2i camara;     // the camera's top-left corner in the world, as last seen
+
+  // Screenshots until what is expected (que, said on failure) shows with him standing at pie in
+  // view v (the camera where the screen shows it, as it follows him there), then until he
+  // stands still there.
+  sf::Image espera_y_llega(const std::string& nombre, id_vista v, sf::Vector2f pie,
+                           const std::function<bool(const sf::Image&)>& hecho, const std::string& que) {
+    espera(nombre + "_esperando", [&](const sf::Image& img) {
+      const auto c = camara_vista(img, v, pie);
+      if (c) camara = *c;
+      return c && hecho(img);
+    });
+    const sf::Image img = llega(nombre, v, pie);
+    EXPECT_TRUE(hecho(img)) << nombre << ": " << que;
+    return img;
+  }
+
+  // A frame of a pack picture (the part cuadro of its sheet) drawn at 1 / escala_inversa of its
+  // size (2 for an item lying in a room) with its top-left corner at a world point: the share of
+  // its opaque pixels the screen shows near enough. At half size a screen pixel may show any of the four
+  // it stands for; only those whose four are opaque count.
+  float dibujo_en_mundo(const sf::Image& img, const std::string& hoja, const sf::IntRect& cuadro,
+                        sf::Vector2f esquina, int escala_inversa = 1) const {
+    const sf::Image& dibujo = del_paquete_una_vez(hoja);
+    const sf::Vector2i e = a_imagen(esquina);
+    int vistos = 0, iguales_ = 0;
+    for (int y = 0; y < cuadro.height / escala_inversa; ++y)
+      for (int x = 0; x < cuadro.width / escala_inversa; ++x) {
+        const int px = e.x + x, py = e.y + y;
+        if (px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO_ESCENA)) continue;
+        bool opacos = true, igual = false;
+        for (int dy = 0; dy < escala_inversa; ++dy)
+          for (int dx = 0; dx < escala_inversa; ++dx) {
+            const sf::Color c = dibujo.getPixel(unsigned(cuadro.left + x * escala_inversa + dx),
+                                                unsigned(cuadro.top + y * escala_inversa + dy));
+            opacos = opacos && c.a == 255;
+            igual = igual || distancia(en(img, px, py), c) <= 24;
+          }
+        if (!opacos) continue;
+        ++vistos;
+        iguales_ += igual;
+      }
+    return vistos == 0 ? 0.f : float(iguales_) / float(vistos);
+  }
+  // An item lying at half its size (its bar picture's first frame) with its top-left corner there.
+  float objeto_en_mundo(const sf::Image& img, const std::string& icono, sf::Vector2f esquina) const {
+    return dibujo_en_mundo(img, icono, {0, 0, LADO_ICONO, LADO_ICONO}, esquina, 2);
+  }
+  // The same as a condition on a screenshot; and what it expects, said for a failure.
+  std::function<bool(const sf::Image&)> se_ve_el_objeto(const std::string& icono, sf::Vector2f esquina) const {
+    return [this, icono, esquina](const sf::Image& img) { return objeto_en_mundo(img, icono, esquina) > .8f; };
+  }
+  static std::string objeto_en(const std::string& icono, sf::Vector2f esquina) {
+    return icono + " should lie at " + ::testing::PrintToString(esquina);
+  }
+  static const sf::Image& del_paquete_una_vez(const std::string& nombre) {
+    static std::map<std::string, sf::Image> leidos;
+    const auto it = leidos.find(nombre);
+    return it != leidos.end() ? it->second : leidos.emplace(nombre, del_paquete(nombre)).first->second;
+  }
+
+  // A click on a closed door (a point of its picture, away from him): he walks to its access
+  // point and opens it without going through; a stair door he opens by its handle. Its picture
+  // is a sheet of two frames, shut and open, ancho wide each, with its top-left corner at
+  // esquina. The screenshot once it shows open, he stands still and the label has gone.
+  sf::Image abre_la_puerta(const std::string& nombre, sf::Vector2f punto, const std::string& hoja, int ancho,
+                           sf::Vector2f esquina, sf::Vector2f acceso) {
+    const int alto = int(del_paquete_una_vez(hoja).getSize().y);
+    const auto abierta = [&](const sf::Image& img) {
+      return dibujo_en_mundo(img, hoja, {ancho, 0, ancho, alto}, esquina) >
+             dibujo_en_mundo(img, hoja, {0, 0, ancho, alto}, esquina) + .2f;
+    };
+    clic_en_mundo(punto);
+    mueve({-10, -10});
+    return espera_y_llega(nombre, vista, acceso, abierta,
+                          "the door at " + ::testing::PrintToString(esquina) + " should show open");
+  }
+
+  // The dining room's cupboard, open: its places, two to a shelf, where an item lies at half
+  // size; a drop on the cupboard puts an item into the next free one.
+  static sf::Vector2f hueco_del_armario(int n) {
+    constexpr float ESTANTES[] = {7.f, 23.f, 40.f, 56.f, 68.f};
+    return {827.f + (n % 2 != 0 ? 56.f : 42.f), 856.f + ESTANTES[n / 2]};
+  }
+  // The item of the bar's slot k dragged onto the open cupboard: he puts it on its place n.
+  // The screenshot once it lies there and he stands still before the cupboard.
+  sf::Image guarda_en_el_armario(const std::string& nombre, int k, const std::string& icono, int n) {
+    arrastra_del_hueco(k, a_imagen({850.f, 900.f}));
+    return espera_y_llega(nombre, id_vista::comedor, ANTE_EL_ARMARIO, se_ve_el_objeto(icono, hueco_del_armario(n)),
+                          "on the cupboard's place " + std::to_string(n) + ", " + objeto_en(icono, hueco_del_armario(n)));
+  }
+  // The item on the open cupboard's place n taken into the bar's slot k.
+  sf::Image saca_del_armario(const std::string& nombre, int n, const std::string& icono, int k) {
+    coge(nombre, a_imagen(hueco_del_armario(n) + sf::Vector2f(4.f, 4.f)), icono, k);
+    return llega(nombre + "_fuera", id_vista::comedor, ANTE_EL_ARMARIO);
+  }
+  inline static const sf::Vector2f ANTE_EL_ARMARIO{915.f, 956.f};
+
+  // The best of a sheet's frames (tam each, side by side) drawn with its top-left corner at a
+  // world point: a guard or a machine that moves through them.
+  float cuadros_en_mundo(const sf::Image& img, const std::string& hoja, sf::Vector2i tam, sf::Vector2f esquina) const {
+    float mejor = 0.f;
+    for (int x = 0; x + tam.x <= int(del_paquete_una_vez(hoja).getSize().x); x += tam.x)
+      mejor = std::max(mejor, dibujo_en_mundo(img, hoja, {x, 0, tam.x, tam.y}, esquina));
+    return mejor;
+  }
+
+  // A message shown until a click, its picture in the middle of the screen: once it is up,
+  // clicks now and then (it takes none before its time) until it has gone. The screenshot after.
+  sf::Image lee_el_mensaje(const std::string& nombre, const std::string& imagen) {
+    const sf::Image& dibujo = del_paquete_una_vez(imagen);
+    const auto arriba = [&](const sf::Image& img) { return muestra(img, dibujo, esquina_centrada(dibujo, {160.f, 100.f})) > .7f; };
+    const sf::Image visto = espera(nombre, arriba);
+    EXPECT_TRUE(arriba(visto)) << nombre << ": the message " << imagen << " should show";
+    return clic_hasta(nombre + "_leido", {160, 100}, [&](const sf::Image& img) { return !arriba(img); });
+  }
+
+  // The stairwell's floors 0 to 8: where a flight leaves one on it, and its door, on the right
+  // on even floors and on the left on odd ones (its picture's top-left corner, its access point
+  // and a point of it above his head there).
+  static sf::Vector2f pie_de_planta(int f) {
+    constexpr float Y[] = {970, 860, 748, 636, 524, 412, 300, 188, 76};
+    return {f == 0 ? 2165.f : f % 2 != 0 ? 1989.f : 2168.f, Y[f]};
+  }
+  struct puerta_de_planta {
+    sf::Vector2f esquina, acceso, arriba;
+    const char* hoja;
+  };
+  static puerta_de_planta puerta_de(int f) {
+    constexpr float ARRIBA[] = {887, 785, 673, 561, 450, 338, 227, 115, 4};
+    const bool dcha = f % 2 == 0;
+    const sf::Vector2f esquina{dcha ? 2209.f : 1926.f, ARRIBA[f]};
+    return {esquina, {dcha ? 2209.f : 1951.f, ARRIBA[f] + 82.f}, esquina + sf::Vector2f(12.f, 17.f),
+            dcha ? "pta_escaleras_dcha" : "pta_escaleras_izda"};
+  }
+  // The floor he stands on in the stairwell, by his feet.
+  int planta_actual() const {
+    int f = 0;
+    for (int g = 1; g <= 8; ++g)
+      if (std::abs(pie_de_planta(g).y - donde.y) < std::abs(pie_de_planta(f).y - donde.y)) f = g;
+    return f;
+  }
+  // Up or down the stairwell to floor g, a flight at a time.
+  sf::Image a_la_planta(const std::string& nombre, int g) {
+    sf::Image img;
+    for (int f = planta_actual(); f != g; f += g > f ? 1 : -1) {
+      const int destino = g > f ? f + 1 : f - 1;
+      img = tramo(nombre + "_" + std::to_string(destino), std::max(f, destino), pie_de_planta(destino));
+    }
+    return img;
+  }
+  // The closed door of floor f opened.
+  sf::Image abre_la_puerta_de_la_planta(const std::string& nombre, int f) {
+    const puerta_de_planta d = puerta_de(f);
+    return abre_la_puerta(nombre, d.arriba, d.hoja, 25, d.esquina, d.acceso);
+  }
+  // Through the open door of floor f into view v, arriving at llegada.
+  sf::Image sale_por_la_planta(const std::string& nombre, int f, id_vista v, sf::Vector2f llegada) {
+    return cruza(nombre, puerta_de(f).arriba, v, llegada);
+  }
 };
