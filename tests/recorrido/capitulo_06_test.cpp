@@ -24,10 +24,10 @@ const sf::Vector2f ESCALERA_11{1781.f, 880.f};
 const sf::Vector2f PUERTA_42{1883.f + 12.f, 864.f + 15.f}, LLEGADA_42{1883.f, 948.f};
 const sf::Vector2f LLEGADA_41{1781.f, 947.f};
 
-// The kitchen: the hatch down, and what the open fridge holds (their middles, at half size).
+// The kitchen: the hatch down, and what the open fridge holds (at half size, by their corners).
 const sf::Vector2f LLEGADA_1{183.f, 162.f};
 const sf::Vector2f TRAMPILLA_1{159.f + 6.f, 164.f + 6.f};
-const sf::Vector2f BIBERON{231.f + 4.f, 67.f + 4.f}, QUESO{244.f + 4.f, 115.f + 4.f}, LATA{243.f + 4.f, 99.f + 4.f};
+const sf::Vector2f BIBERON{231.f, 67.f}, QUESO{244.f, 115.f}, LATA{243.f, 99.f};
 
 // The dining room.
 const sf::Vector2f LLEGADA_22{352.f, 956.f}, PUERTA_22{332.f + 12.f, 864.f + 15.f};
@@ -37,13 +37,13 @@ const sf::Vector2f LLEGADA_11{600.f, 545.f}, PUERTA_11{600.f + 12.f, 463.f + 15.
 const sf::Vector2f ESQUINA_12{139.f, 459.f}, PUERTA_12 = ESQUINA_12 + sf::Vector2f(19.f, 8.f), LLEGADA_12{160.f, 534.f};
 constexpr int ANCHO_PUERTA_12 = 38;
 const sf::Vector2f PUERTA_10{14.f + 12.f, 463.f + 20.f};
-const sf::Vector2f AGUA{316.f + 4.f, 517.f + 4.f}, ANTE_LA_MAQUINA{374.f, 545.f};
+const sf::Vector2f AGUA{316.f, 517.f}, ANTE_LA_MAQUINA{374.f, 545.f};
 const sf::Vector2f VIGILANTE_SEDIENTO{52.f, 525.f}, ENTREGA_AL_SEDIENTO{76.f, 552.f};
 
 // The toilet: its door back, the medicine cabinet and the laxative inside it.
 const sf::Vector2f LLEGADA_43{1369.f, 1143.f}, PUERTA_43{1345.f + 12.f, 1064.f + 15.f};
 const sf::Vector2f ESQUINA_BOTIQUIN{1477.f, 1081.f}, BOTIQUIN = ESQUINA_BOTIQUIN + sf::Vector2f(11.f, 14.f);
-const sf::Vector2f ANTE_EL_BOTIQUIN{1460.f, 1144.f}, LAXANTE{1488.f + 4.f, 1121.f + 4.f};
+const sf::Vector2f ANTE_EL_BOTIQUIN{1460.f, 1144.f}, LAXANTE{1488.f, 1121.f};
 constexpr int ANCHO_BOTIQUIN = 22;
 
 // The dining-room cupboard and where a character stands to use it.
@@ -94,7 +94,7 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   llega("cocina", id_vista::cocina, LLEGADA_1);
 
   // The baby bottle from the open fridge, and the magnifier over it: the number on it, close up.
-  img = coge("biberon", a_imagen(BIBERON), "biberon", 1);
+  img = coge("biberon", a_imagen(sobre_el_articulo("biberon", BIBERON)), "biberon", 1);
   donde = {205.f, 140.f};
   combina(0, 0);
   const sf::Image examen = del_paquete("biberon_examen");
@@ -105,8 +105,8 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   img = llega("biberon_leido", id_vista::cocina, donde);
   EXPECT_EQ(mochila_distinta(img, {"biberon", "lupa"}), "") << "the magnifier back in the bar after the bottle";
 
-  coge("queso", a_imagen(QUESO), "queso", 2);
-  img = coge("lata", a_imagen(LATA), "lata_sardinas", 3);
+  coge("queso", a_imagen(sobre_el_articulo("queso", QUESO)), "queso", 2);
+  img = coge("lata", a_imagen(sobre_el_articulo("lata_sardinas", LATA)), "lata_sardinas", 3);
   EXPECT_EQ(mochila_distinta(img, {"biberon", "lupa", "queso", "lata_sardinas"}), "");
 
   // Down through the hatch, out to the stairwell, up to the dining room.
@@ -145,12 +145,12 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   };
   img = espera("botiquin_abierto", botiquin_abierto);
   EXPECT_TRUE(botiquin_abierto(img)) << "the medicine cabinet should stand open";
-  img = coge("laxante", a_imagen(LAXANTE), "laxante", 2);
+  img = coge("laxante", a_imagen(sobre_el_articulo("laxante", LAXANTE)), "laxante", 2);
   cruza("visitas_de_vuelta", PUERTA_43, id_vista::sala_visitas, LLEGADA_12);
 
   // The water by the machine, and the laxative stirred into it.
   anda_hasta("hacia_el_agua", ANTE_LA_MAQUINA);
-  coge("agua", a_imagen(AGUA), "agua", 3);
+  coge("agua", a_imagen(sobre_el_articulo("agua", AGUA)), "agua", 3);
   donde = ANTE_LA_MAQUINA;
   combina(2, 2);
   img = lee_el_mensaje("agua_con_laxante", "agua_laxante_inseparables_ilustrado");

@@ -221,6 +221,25 @@ class capitulo : public con_teclado {
     return clic_hasta(nombre + "_leido", {160, 100}, [&](const sf::Image& img) { return !centrado(img, dibujo); });
   }
 
+  // Where a click takes an item lying at half size with its top-left corner there: the middle
+  // of the block of its picture nearest the picture's middle that is opaque all over (a
+  // horseshoe magnet has nothing in its middle).
+  static sf::Vector2f sobre_el_articulo(const std::string& icono, sf::Vector2f esquina) {
+    const sf::Image dibujo = del_paquete(icono);
+    const auto opaco = [&](int x, int y) { return dibujo.getPixel(unsigned(x), unsigned(y)).a == 255; };
+    sf::Vector2f mejor = esquina;
+    float lejos_mejor = 1e9f;
+    for (int j = 0; j < LADO_ICONO / 2; ++j)
+      for (int i = 0; i < LADO_ICONO / 2; ++i) {
+        if (!opaco(2 * i, 2 * j) || !opaco(2 * i + 1, 2 * j) || !opaco(2 * i, 2 * j + 1) || !opaco(2 * i + 1, 2 * j + 1))
+          continue;
+        const float lejos = std::hypot(float(i) + .5f - LADO_ICONO / 4.f, float(j) + .5f - LADO_ICONO / 4.f);
+        if (lejos < lejos_mejor) lejos_mejor = lejos, mejor = esquina + sf::Vector2f(float(i) + .5f, float(j) + .5f);
+      }
+    EXPECT_LT(lejos_mejor, 1e9f) << icono << " has no opaque part to click on";
+    return mejor;
+  }
+
   // The item of the bar's slot k dragged onto the one in slot j, to combine them: j counted
   // once the dragged item has left its slot and those after it have moved up.
   void combina(int k, int j) { arrastra_del_hueco(k, hueco(j) - sf::Vector2i(0, 8)); }
