@@ -39,6 +39,7 @@ constexpr int ANCHO_PUERTA_12 = 38;
 const sf::Vector2f PUERTA_10{14.f + 12.f, 463.f + 20.f};
 const sf::Vector2f AGUA{316.f, 517.f}, ANTE_LA_MAQUINA{374.f, 545.f};
 const sf::Vector2f VIGILANTE_SEDIENTO{52.f, 525.f}, ENTREGA_AL_SEDIENTO{76.f, 552.f};
+const sf::IntRect PUESTO_DEL_SEDIENTO(42, 505, 20, 40);  // his body at his post, clear of door 10 and of einstein
 
 // The toilet: its door back, the medicine cabinet and the laxative inside it.
 const sf::Vector2f LLEGADA_43{1369.f, 1143.f}, PUERTA_43{1345.f + 12.f, 1064.f + 15.f};
@@ -61,6 +62,18 @@ sf::Image cuadro_de(const std::string& nombre, int k, int ancho) {
 }
 
 TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_puerta_10) {
+  // The share of a world rectangle's pixels that the screen shows as the room's own picture,
+  // with nothing standing there.
+  const auto como_el_fondo = [this](const sf::Image& img, const sf::IntRect& zona) {
+    const sf::Image& mundo = mundo_empaquetado();
+    int iguales = 0;
+    for (int y = zona.top; y < zona.top + zona.height; ++y)
+      for (int x = zona.left; x < zona.left + zona.width; ++x) {
+        const sf::Vector2i p = a_imagen({float(x), float(y)});
+        iguales += distancia(en(img, p.x, p.y), mundo.getPixel(unsigned(x), unsigned(y))) < 30;
+      }
+    return float(iguales) / float(zona.width * zona.height);
+  };
   // The dining-room cupboard stands open when its open picture shows where it stands.
   const auto armario_abierto = [this, abierto = cuadro_de("armario", 1, ANCHO_ARMARIO)](const sf::Image& img) {
     return parecido(img, abierto, a_imagen(ARMARIO)) > 0.6f;
@@ -101,7 +114,7 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   const auto de_cerca = [&](const sf::Image& i) { return muestra(i, examen, {0, 0}) > 0.6f; };
   img = espera("biberon_de_cerca", de_cerca);
   EXPECT_TRUE(de_cerca(img)) << "the magnifier over the baby bottle fills the window";
-  img = clic_hasta("biberon_visto", {160, 100}, [&](const sf::Image& i) { return !de_cerca(i); });
+  clic_hasta("biberon_visto", {160, 100}, [&](const sf::Image& i) { return !de_cerca(i); });
   img = llega("biberon_leido", id_vista::cocina, donde);
   EXPECT_EQ(mochila_distinta(img, {"biberon", "lupa"}), "") << "the magnifier back in the bar after the bottle";
 
@@ -129,7 +142,7 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   // The toilet's door opens now that the pipes hold and the water runs; a second click crosses.
   anda_hasta("hacia_el_wc", {210.f, 542.f});
   clic_en_mundo(PUERTA_12);
-  img = llega("ante_el_wc", id_vista::sala_visitas, LLEGADA_12);
+  llega("ante_el_wc", id_vista::sala_visitas, LLEGADA_12);
   const sf::Image abierta = cuadro_de("pta_frente_wc", 1, ANCHO_PUERTA_12);
   const auto wc_abierto = [&](const sf::Image& i) { return parecido(i, abierta, a_imagen(ESQUINA_12), 20) > 0.8f; };
   img = espera("wc_abierto", wc_abierto);
@@ -145,7 +158,7 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   };
   img = espera("botiquin_abierto", botiquin_abierto);
   EXPECT_TRUE(botiquin_abierto(img)) << "the medicine cabinet should stand open";
-  img = coge("laxante", a_imagen(sobre_el_articulo("laxante", LAXANTE)), "laxante", 2);
+  coge("laxante", a_imagen(sobre_el_articulo("laxante", LAXANTE)), "laxante", 2);
   cruza("visitas_de_vuelta", PUERTA_43, id_vista::sala_visitas, LLEGADA_12);
 
   // The water by the machine, and the laxative stirred into it.
@@ -153,13 +166,14 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   coge("agua", a_imagen(sobre_el_articulo("agua", AGUA)), "agua", 3);
   donde = ANTE_LA_MAQUINA;
   combina(2, 2);
-  img = lee_el_mensaje("agua_con_laxante", "agua_laxante_inseparables_ilustrado");
+  lee_el_mensaje("agua_con_laxante", "agua_laxante_inseparables_ilustrado");
   img = llega("agua_con_laxante_lista", vista, donde);
   EXPECT_EQ(mochila_distinta(img, {"queso", "lata_sardinas", "agua_laxante"}), "");
 
   // The water given to the thirsty guard: he runs to the toilet, where the scene follows him,
   // and back in the visiting room his post is empty.
-  anda_hasta("hacia_el_vigilante", {130.f, 545.f});
+  img = anda_hasta("hacia_el_vigilante", {130.f, 545.f});
+  EXPECT_LT(como_el_fondo(img, PUESTO_DEL_SEDIENTO), 0.5f) << "the thirsty guard at his post, beside door 10";
   arrastra_del_hueco(2, a_imagen(VIGILANTE_SEDIENTO));
   img = espera("en_el_wc", [](const sf::Image& i) { return en_vista(i, id_vista::wc, LLEGADA_43); });
   EXPECT_TRUE(en_vista(img, id_vista::wc, LLEGADA_43)) << "the scene moves to the toilet with the guard";
@@ -169,12 +183,13 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   });
   img = llega("sin_vigilante", id_vista::sala_visitas, ENTREGA_AL_SEDIENTO);
   EXPECT_EQ(mochila_distinta(img, {"queso", "lata_sardinas"}), "") << "the water is the guard's";
+  EXPECT_GT(como_el_fondo(img, PUESTO_DEL_SEDIENTO), 0.9f) << "the thirsty guard's post shows the bare room";
 
   // Door 10's keypad, 9470 clicked on it: both sides open and message 33 says so.
   img = abre_el_teclado(a_imagen(PUERTA_10));
   ASSERT_TRUE(hay_teclado(img)) << "door 10's keypad should be up";
   marca(9470);
-  img = lee_el_mensaje("codigo_maestro", "codigo_maestro_ilustrado");
+  lee_el_mensaje("codigo_maestro", "codigo_maestro_ilustrado");
   donde = {39.f, 545.f};
 
   // Out to the stairwell's floor 1.
