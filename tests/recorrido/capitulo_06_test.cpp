@@ -101,7 +101,7 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   EXPECT_EQ(mochila_distinta(img, {"lupa"}), "") << "the start";
 
   // Down to the boss's office, up his ladder to the kitchen.
-  a_la_planta("bajando_a_la_3", 6, 3);
+  a_la_planta("bajando_a_la_3", 3);
   cruza("despacho", PUERTA_35, id_vista::despacho_jefe, LLEGADA_42);
   clic_en_mundo(ESCALERA_11);
   llega("cocina", id_vista::cocina, LLEGADA_1);
@@ -125,7 +125,7 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   // Down through the hatch, out to the stairwell, up to the dining room.
   cruza("despacho_de_vuelta", TRAMPILLA_1, id_vista::despacho_jefe, LLEGADA_41);
   cruza("planta_3", PUERTA_42, id_vista::hueco_escalera, LLEGADA_35);
-  a_la_planta("subiendo_a_la_6", 3, 6);
+  a_la_planta("subiendo_a_la_6", 6);
   cruza("comedor", PUERTA_38, id_vista::comedor, LLEGADA_22);
 
   // The bottle and the magnifier put away.
@@ -136,7 +136,7 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
   // Down to the visiting room.
   anda_hasta("hacia_la_puerta_22", LLEGADA_22 + sf::Vector2f(30.f, 0.f));
   cruza("planta_6", PUERTA_22, id_vista::hueco_escalera, LLEGADA_38);
-  a_la_planta("bajando_a_la_1", 6, 1);
+  a_la_planta("bajando_a_la_1", 1);
   cruza("visitas", PUERTA_33, id_vista::sala_visitas, LLEGADA_11);
 
   // The toilet's door opens now that the pipes hold and the water runs; a second click crosses.

@@ -40,7 +40,7 @@ TEST_F(Recorrido, Capitulo_07_las_herramientas_del_trastero_y_la_sala_de_observa
   EXPECT_EQ(mochila_distinta(img, {"queso", "lata_sardinas"}), "") << "the start";
 
   // Up to the television room, up its ladder to the storeroom.
-  a_la_planta("subiendo_a_la_5", 1, 5);
+  a_la_planta("subiendo_a_la_5", 5);
   cruza("sala_tv", PUERTA_37, id_vista::sala_tv, LLEGADA_47);
   clic_en_mundo(ESCALERA_13);
   llega("trastero", id_vista::trastero, LLEGADA_6);
@@ -67,7 +67,7 @@ TEST_F(Recorrido, Capitulo_07_las_herramientas_del_trastero_y_la_sala_de_observa
   donde = {164.f, 342.f};
   cruza("sala_tv_de_vuelta", TRAMPILLA_6, id_vista::sala_tv, LLEGADA_48);
   cruza("planta_5", PUERTA_47, id_vista::hueco_escalera, LLEGADA_37);
-  a_la_planta("subiendo_a_la_6", 5, 6);
+  a_la_planta("subiendo_a_la_6", 6);
   cruza("comedor", PUERTA_38, id_vista::comedor, LLEGADA_22);
 
   // The swatter out of the cupboard, left open the last time.
@@ -78,7 +78,7 @@ TEST_F(Recorrido, Capitulo_07_las_herramientas_del_trastero_y_la_sala_de_observa
   // Down to the visiting room and through door 10.
   anda_hasta("hacia_la_puerta_22", LLEGADA_22 + sf::Vector2f(30.f, 0.f));
   cruza("planta_6", PUERTA_22, id_vista::hueco_escalera, LLEGADA_38);
-  a_la_planta("bajando_a_la_1", 6, 1);
+  a_la_planta("bajando_a_la_1", 1);
   cruza("visitas", PUERTA_33, id_vista::sala_visitas, LLEGADA_11);
   anda_hasta("hacia_la_puerta_10", {80.f, 545.f});
   img = cruza("observacion", PUERTA_10, id_vista::sala_observacion, LLEGADA_45);

@@ -49,9 +49,6 @@ inline sf::Vector2f camara_de(id_vista v, sf::Vector2f pie) {
 // (166 by 108) stands with its top-left corner at (2002, ARRIBA_TRAMO[k - 1]).
 inline constexpr float ARRIBA_TRAMO[] = {864, 752, 640, 529, 417, 306, 194, 83};
 inline const sf::Vector2f TAM_TRAMO{166.f, 108.f};
-// Where the flights end on each floor (0 to 8): flight k joins floor k - 1 to floor k.
-inline const sf::Vector2f FIN_DE_TRAMO[] = {{2165, 970}, {1989, 860}, {2168, 748}, {1989, 636}, {2168, 524},
-                                            {1989, 412}, {2168, 300}, {1989, 188}, {2168, 76}};
 inline constexpr unsigned ALTO_ESCENA = 176;  // the picture above the bar
 inline constexpr int HOLGURA_CAMARA = 4;
 inline constexpr int ESPERA_CLIC = 100;        // screenshots before a click counts as lost       // how far the camera may stand from where it is expected
@@ -199,27 +196,6 @@ class capitulo : public con_teclado {
     for (; k < 4; ++k)
       if (!hueco_vacio(img, k)) distinto += "slot " + std::to_string(k) + " should be empty; ";
     return distinto;
-  }
-
-  // Flight after flight, up or down, from one floor of the stairwell to another; each
-  // arrival waited for where that flight ends.
-  sf::Image a_la_planta(const std::string& nombre, int desde, int hasta) {
-    sf::Image img;
-    for (int p = desde; p != hasta;) {
-      const int k = hasta > p ? p + 1 : p;  // the flight between this floor and the next
-      p += hasta > p ? 1 : -1;
-      img = tramo(nombre + "_" + std::to_string(p), k, FIN_DE_TRAMO[p]);
-    }
-    return img;
-  }
-
-  // A message with that picture comes up in the middle of the screen; a click now and then
-  // until it has gone. The screenshot after it.
-  sf::Image lee_el_mensaje(const std::string& nombre, const std::string& imagen) {
-    const sf::Image dibujo = del_paquete(imagen);
-    const sf::Image arriba = espera_quieto(nombre, [&](const sf::Image& img) { return centrado(img, dibujo); });
-    EXPECT_TRUE(centrado(arriba, dibujo)) << nombre << ": the message " << imagen << " should be up";
-    return clic_hasta(nombre + "_leido", {160, 100}, [&](const sf::Image& img) { return !centrado(img, dibujo); });
   }
 
   // Where a click takes an item lying at half size with its top-left corner there: the middle
