@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "motor/vistas.hpp"
 #include "tests/ventana/e2e_comun.hpp"
@@ -286,11 +287,11 @@ class capitulo : public con_teclado {
 
   // A click on a closed door (a point of its picture, away from him): he walks to its access
   // point and opens it without going through; a stair door he opens by its handle. Its picture
-  // is a sheet of two frames, shut and open, ancho wide each, with its top-left corner at
-  // esquina. The screenshot once it shows open, he stands still and the label has gone.
-  sf::Image abre_la_puerta(const std::string& nombre, sf::Vector2f punto, const std::string& hoja, int ancho,
+  // is a sheet of two frames side by side, shut and open, with its top-left corner at esquina.
+  // The screenshot once it shows open, he stands still and the label has gone.
+  sf::Image abre_la_puerta(const std::string& nombre, sf::Vector2f punto, const std::string& hoja,
                            sf::Vector2f esquina, sf::Vector2f acceso) {
-    const int alto = int(del_paquete_una_vez(hoja).getSize().y);
+    const int ancho = int(del_paquete_una_vez(hoja).getSize().x) / 2, alto = int(del_paquete_una_vez(hoja).getSize().y);
     const auto abierta = [&](const sf::Image& img) {
       return dibujo_en_mundo(img, hoja, {ancho, 0, ancho, alto}, esquina) >
              dibujo_en_mundo(img, hoja, {0, 0, ancho, alto}, esquina) + .2f;
@@ -377,10 +378,191 @@ class capitulo : public con_teclado {
   // The closed door of floor f opened.
   sf::Image abre_la_puerta_de_la_planta(const std::string& nombre, int f) {
     const puerta_de_planta d = puerta_de(f);
-    return abre_la_puerta(nombre, d.arriba, d.hoja, 25, d.esquina, d.acceso);
+    return abre_la_puerta(nombre, d.arriba, d.hoja, d.esquina, d.acceso);
   }
   // Through the open door of floor f into view v, arriving at llegada.
   sf::Image sale_por_la_planta(const std::string& nombre, int f, id_vista v, sf::Vector2f llegada) {
     return cruza(nombre, puerta_de(f).arriba, v, llegada);
+  }
+
+  // ---- A hand ladder: a click on its picture, up or down it to the far end (or through the
+  // door at its top, into view v).
+  sf::Image escalera_de_mano(const std::string& nombre, sf::Vector2f punto, id_vista v, sf::Vector2f llegada) {
+    clic_en_mundo(punto);
+    return llega(nombre, v, llegada);
+  }
+
+  // ---- The well's shaft (view 12): down it to the bottom, or up it to the hatch at its top.
+  // A click anywhere above the bar while he hangs on the shaft takes him along it, so the
+  // clicks go beside it, clear of him and of the bats.
+  static constexpr float LADO_DEL_POZO = 1000.f;                 // world x of those clicks
+  inline static const sf::Vector2f PIE_POZO_ABAJO{1120.f, 966.f};  // the shaft's foot
+  inline static const sf::Vector2f PIE_POZO_ARRIBA{1120.f, 90.f};  // the hatch's access point
+  static constexpr int AVANCE_POZO = 36;  // how far he goes towards a click before the next
+
+  // How high the camera stands in a view one screen wide, read off the screen: the height
+  // whose picture the screen shows best, or nothing when none shows (a dimmed screen).
+  static std::optional<int> altura_de_la_camara(const sf::Image& img, id_vista v) {
+    const vistas::fila_vista& r = rectangulo_de(v);
+    std::optional<int> mejor;
+    float parecido_mejor = 0.6f;
+    for (int y = int(r.min_y); y + int(ALTO) <= int(r.max_y); ++y) {
+      const float p = parecido_a_vista(img, {int(r.min_x), y});
+      if (p > parecido_mejor) mejor = y, parecido_mejor = p;
+    }
+    return mejor;
+  }
+
+  // Standing in one of a prisoner's standing pictures (front, back, either side; einstein in
+  // either outfit) with the feet within a few pixels of the picture point p: not in a pose of
+  // a fall, which may look like one but for a moment.
+  static bool de_pie_en(const sf::Image& img, sf::Vector2i p) {
+    static const std::vector<sf::Image> de_pie = [] {
+      std::vector<sf::Image> todas;
+      for (const char* quien : {"einstein", "einstein_disfrazado", "melonia", "pistacho"})
+        for (const char* pose : {"frente", "espalda", "vista_dcha", "vista_izda"})
+          todas.push_back(del_paquete(std::string(quien) + "_" + pose));
+      return todas;
+    }();
+    for (const sf::Image& dibujo : de_pie) {
+      const sf::Vector2i esquina(p.x - int(dibujo.getSize().x) / 2, p.y - int(dibujo.getSize().y));
+      for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+          if (parecido(img, dibujo, esquina + sf::Vector2i(dx, dy)) > 0.9f) return true;
+    }
+    return false;
+  }
+
+  // At the shaft's foot, or where a fall leaves him beside it: the camera at its lowest, and
+  // he stands there (up again after a fall) and still. The screenshot.
+  sf::Image en_el_fondo_del_pozo(const std::string& nombre) {
+    const vistas::fila_vista& r = rectangulo_de(id_vista::pozo);
+    const sf::Vector2i pie(int(PIE_POZO_ABAJO.x) - int(r.min_x), int(PIE_POZO_ABAJO.y) - (int(r.max_y) - int(ALTO)));
+    espera(nombre + "_en_pie", [&](const sf::Image& img) {
+      return en_vista(img, id_vista::pozo, PIE_POZO_ABAJO) && de_pie_en(img, pie);
+    });
+    const sf::Image img = llega(nombre, id_vista::pozo, PIE_POZO_ABAJO);
+    EXPECT_TRUE(de_pie_en(img, pie)) << nombre << ": he should stand at the bottom of the well, feet about "
+                                     << ::testing::PrintToString(pie) << " on the screen";
+    return img;
+  }
+
+  // From the top of the shaft (where he arrives through its hatch) down to its foot, a click
+  // below him at a time, each once he has gone AVANCE_POZO of the way to the last (so that he
+  // never stops where a bat flies); one that knocks him off only gets him there sooner. The
+  // screenshot once he stands there.
+  sf::Image baja_el_pozo(const std::string& nombre) {
+    const int abajo = int(rectangulo_de(id_vista::pozo).max_y) - int(ALTO);
+    const float alto_clic = float(ALTO_ESCENA) - 4.f;
+    int al_clic = camara.y, desde_el_clic = 0;
+    const auto clic_debajo = [&](int altura) {
+      clic_en_mundo({LADO_DEL_POZO, float(altura) + alto_clic});
+      al_clic = altura;
+      desde_el_clic = 0;
+    };
+    clic_debajo(camara.y);
+    espera(nombre + "_bajando", [&](const sf::Image& img) {
+      const auto h = altura_de_la_camara(img, id_vista::pozo);
+      if (!h) return false;
+      // Done once the camera is at its lowest and the last click reached the foot.
+      if (*h == abajo && float(al_clic) + alto_clic >= PIE_POZO_ABAJO.y) return true;
+      // A click the game did not take is made again.
+      if (*h == abajo || *h - al_clic >= AVANCE_POZO || ++desde_el_clic > ESPERA_CLIC) clic_debajo(*h);
+      return false;
+    });
+    return en_el_fondo_del_pozo(nombre);
+  }
+
+  // The bats' flights across the shaft, each the top row of one, from the bottom up; a bat is
+  // that many pixels tall, and clear of a climber on the shaft while its left edge is left of
+  // MURCIELAGO_FUERA.
+  inline static const float VUELOS_MURCIELAGOS[] = {788, 648, 508, 368, 228, 118};
+  static constexpr float ALTO_MURCIELAGO = 10.f, MURCIELAGO_FUERA = 1092.f, MITAD_MURCIELAGO = 7.5f;
+  // How far below a flight he waits for its bat, and how far above it he stops once past.
+  static constexpr float BAJO_EL_VUELO = 70.f, SOBRE_EL_VUELO = 26.f;
+
+  // Where the bat of the flight with its top at fila shows now: the world x of its middle,
+  // from the pixels of its band over the shaft that differ from the view's picture. Nothing
+  // when none differ.
+  std::optional<float> murcielago_en(const sf::Image& img, float fila) const {
+    const sf::Image& mundo = mundo_empaquetado();
+    int suma = 0, cuantos = 0;
+    for (int y = int(fila) - camara.y; y < int(fila + ALTO_MURCIELAGO) - camara.y; ++y)
+      for (int x = 1060 - camara.x; x < 1165 - camara.x; ++x) {
+        if (x < 0 || y < 0 || x >= int(ANCHO) || y >= int(ALTO_ESCENA)) continue;
+        const sf::Color fondo = mundo.getPixel(unsigned(x + camara.x), unsigned(y + camara.y));
+        if (distancia(en(img, x, y), fondo) > 40) suma += x, ++cuantos;
+      }
+    if (cuantos < 10) return std::nullopt;
+    return float(suma) / float(cuantos) + float(camara.x);
+  }
+
+  // Up the shaft to y (a world height): a click beside it (unless made already, as he set off),
+  // and the screenshots until he hangs there still. False when a bat knocked him down
+  // instead, and he stands at the bottom.
+  bool sube_a(const std::string& nombre, float y, bool pulsado = false) {
+    const sf::Vector2f pie{PIE_POZO_ABAJO.x, y};
+    if (!pulsado) clic_en_mundo({LADO_DEL_POZO, y});
+    bool caido = false;
+    int n = 0;
+    espera(nombre + "_subiendo", [&](const sf::Image& img) {
+      if (en_vista(img, id_vista::pozo, PIE_POZO_ABAJO)) return caido = true;
+      if (en_vista(img, id_vista::pozo, pie)) return true;
+      // A click the game did not take is made again.
+      if (++n % ESPERA_CLIC == 0) clic_en_mundo({LADO_DEL_POZO, y});
+      return false;
+    });
+    if (caido) {
+      en_el_fondo_del_pozo(nombre + "_caido");
+      return false;
+    }
+    llega(nombre, id_vista::pozo, pie);
+    return true;
+  }
+
+  // From the top of the ladder at the shaft's foot up to the hatch at its top, as a player
+  // gets past the bats: he stops below each flight until its bat has just flown off to the
+  // far side, then climbs past it at once. True once he hangs under the hatch; false when a
+  // bat knocked him down all the same, and he stands at the bottom.
+  bool trepa_el_pozo(const std::string& nombre) {
+    for (const float fila : VUELOS_MURCIELAGOS) {
+      const std::string vuelo = nombre + "_vuelo_" + std::to_string(int(fila));
+      if (!sube_a(vuelo + "_debajo", fila + BAJO_EL_VUELO)) return false;
+      const sf::Vector2f pasado{LADO_DEL_POZO, std::max(fila - SOBRE_EL_VUELO, PIE_POZO_ARRIBA.y)};
+      std::optional<float> antes, antes_de_antes;
+      bool visto = false;
+      espera(vuelo + "_se_aleja", [&](const sf::Image& i) {
+        const auto x = murcielago_en(i, fila);
+        visto = visto || x.has_value();
+        // Flying off to the left, twice in a row, and already clear of him.
+        const bool se_aleja = x && antes && antes_de_antes && *x < *antes && *antes < *antes_de_antes &&
+                              *x - MITAD_MURCIELAGO <= MURCIELAGO_FUERA;
+        antes_de_antes = antes;
+        antes = x;
+        if (se_aleja) clic_en_mundo(pasado);
+        return se_aleja;
+      });
+      EXPECT_TRUE(visto) << vuelo << ": the bat flying at y " << fila << " should show over the shaft";
+      if (!sube_a(vuelo + "_encima", pasado.y, true)) return false;
+    }
+    return true;
+  }
+
+  // The well's ladder: a point of its picture above the head of one at its foot, and its top.
+  inline static const sf::Vector2f ESCALERA_POZO{1120.f, 850.f}, CIMA_ESCALERA_POZO{1120.f, 888.f};
+  // The hatch at the shaft's top (door 20): a point of its picture, and where it leads.
+  inline static const sf::Vector2f TRAMPILLA_POZO{1096.f + 6.f, 22.f + 6.f}, LLEGADA_TRAMPILLA{1118.f, 1145.f};
+  static constexpr int INTENTOS_POZO = 10;
+
+  // From the well's floor up its ladder and its shaft and through the hatch into the valve
+  // room; again from the ladder whenever a bat knocks him down. The screenshot there.
+  sf::Image sale_por_el_pozo(const std::string& nombre) {
+    for (int vez = 1; vez <= INTENTOS_POZO && !HasFailure(); ++vez) {
+      const std::string intento = nombre + "_" + std::to_string(vez);
+      escalera_de_mano(intento + "_escalera", ESCALERA_POZO, id_vista::pozo, CIMA_ESCALERA_POZO);
+      if (trepa_el_pozo(intento)) return cruza(intento, TRAMPILLA_POZO, id_vista::sala_llave_agua, LLEGADA_TRAMPILLA);
+    }
+    ADD_FAILURE() << nombre << ": he should get up the well's shaft within " << INTENTOS_POZO << " tries";
+    return juego->captura(ventana);
   }
 };
