@@ -44,7 +44,7 @@ const sf::Vector2f LLEGADA_17{102.f, 948.f};
 const sf::Vector2f ARMARIO_TRAJE{186.f, 896.f};
 const sf::Vector2f ESQUINA_TRAJE{156.f, 873.f};
 const sf::Vector2f TRAJE{168.f, 897.f};
-const sf::Vector2f ANTE_EL_ARMARIO{209.f, 944.f};
+const sf::Vector2f ANTE_EL_TRAJE{209.f, 944.f};
 
 // Einstein in his uniform and with none of his stripes, his feet at the picture point p.
 bool disfrazado_en(const sf::Image& img, sf::Vector2i p) {
@@ -87,14 +87,14 @@ TEST_F(Recorrido, Capitulo_01_la_llave_la_puerta_de_entrada_el_pozo_y_el_disfraz
   cruza("sala_resplandor", REJA_18, id_vista::sala_resplandor, LLEGADA_17);
 
   // The cabinet swings open on the suit; he puts it on.
-  const sf::Vector2i traje = a_imagen(ESQUINA_TRAJE), pie_armario = a_imagen(ANTE_EL_ARMARIO);
+  const sf::Vector2i traje = a_imagen(ESQUINA_TRAJE), pie_armario = a_imagen(ANTE_EL_TRAJE);
   clic_en_mundo(ARMARIO_TRAJE);
   espera("armario_abierto", [&](const sf::Image& i) { return se_ve_el_traje(i, traje); });
-  img = llega("ante_el_armario", id_vista::sala_resplandor, ANTE_EL_ARMARIO);
+  img = llega("ante_el_armario", id_vista::sala_resplandor, ANTE_EL_TRAJE);
   ASSERT_TRUE(se_ve_el_traje(img, traje)) << "the suit's cabinet should stand open on the suit";
   clic_en_mundo(TRAJE);
   espera("vistiendose", [&](const sf::Image& i) { return !se_ve_el_traje(i, traje) && disfrazado_en(i, pie_armario); });
-  img = llega("disfrazado", id_vista::sala_resplandor, ANTE_EL_ARMARIO);
+  img = llega("disfrazado", id_vista::sala_resplandor, ANTE_EL_TRAJE);
   EXPECT_TRUE(disfrazado_en(img, pie_armario)) << "in the guard's uniform, his stripes gone, at "
                                                << ::testing::PrintToString(pie_armario);
   EXPECT_FALSE(se_ve_el_traje(img, traje)) << "the suit no longer hangs in its cabinet";

@@ -48,7 +48,7 @@ const sf::Vector2f ANTE_EL_BOTIQUIN{1460.f, 1144.f}, LAXANTE{1488.f, 1121.f};
 constexpr int ANCHO_BOTIQUIN = 22;
 
 // The dining-room cupboard and where a character stands to use it.
-const sf::Vector2f ARMARIO{827.f, 856.f}, ANTE_EL_ARMARIO{915.f, 956.f};
+const sf::Vector2f ARMARIO{827.f, 856.f};
 const sf::Vector2f EN_EL_ARMARIO = ARMARIO + sf::Vector2f(36.f, 44.f);  // on its shelves, clear of the door
 constexpr int ANCHO_ARMARIO = 73, ALTO_ARMARIO = 80;
 

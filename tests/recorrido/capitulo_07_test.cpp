@@ -28,7 +28,7 @@ const sf::Vector2f ABRELATAS{197.f, 292.f}, VENENO{91.f, 292.f}, IMAN{144.f, 308
 
 // The dining room, and the swatter on the cupboard's second shelf (its third place).
 const sf::Vector2f LLEGADA_22{352.f, 956.f}, PUERTA_22{332.f + 12.f, 864.f + 15.f};
-const sf::Vector2f ANTE_EL_ARMARIO{915.f, 956.f}, MATAMOSCAS{869.f, 879.f};
+const sf::Vector2f MATAMOSCAS{869.f, 879.f};
 
 // The visiting room, door 10 open since its code, and where it leads.
 const sf::Vector2f LLEGADA_11{600.f, 545.f}, PUERTA_10{14.f + 12.f, 463.f + 20.f};
