@@ -31,9 +31,10 @@ void pega(sf::Image& destino, int x, int y, const sf::Image& fuente, sf::IntRect
   destino.copy(fuente, unsigned(x), unsigned(y), r, false);
 }
 
-sf::Image transparente(sf::Vector2u tam) {
-  sf::Image lienzo;
-  lienzo.create(tam.x, tam.y, sf::Color::Transparent);
+// Built in place: a picture has no move, and every copy of a sheet is a pass over its pixels.
+std::optional<sf::Image> transparente(sf::Vector2u tam) {
+  std::optional<sf::Image> lienzo(std::in_place);
+  lienzo->create(tam.x, tam.y, sf::Color::Transparent);
   return lienzo;
 }
 
@@ -54,10 +55,10 @@ sf::Vector2u tam_recortada(sf::Vector2u rejilla, const sf::IntRect& recorte) {
 std::optional<sf::Image> recortada(const sf::Image& fuente, sf::Vector2u rejilla, sf::Vector2u cuadro,
                                    const sf::IntRect& recorte) {
   if (fuente.getSize() != tam_recortada(rejilla, recorte)) return std::nullopt;
-  sf::Image hoja = transparente(tam_hoja(rejilla, cuadro));
+  std::optional<sf::Image> hoja = transparente(tam_hoja(rejilla, cuadro));
   for (unsigned i = 0; i < rejilla.y; ++i)
     for (unsigned j = 0; j < rejilla.x; ++j)
-      pega(hoja, int(j * cuadro.x) + recorte.left, int(i * cuadro.y) + recorte.top, fuente,
+      pega(*hoja, int(j * cuadro.x) + recorte.left, int(i * cuadro.y) + recorte.top, fuente,
            {int(j) * recorte.width, int(i) * recorte.height, recorte.width, recorte.height});
   return hoja;
 }
@@ -86,21 +87,21 @@ std::optional<sf::Image> transpuesta(const sf::Image& fuente, sf::Vector2u rejil
                     &origen[4 * (x * ancho_fuente + std::size_t(k) * ch + y)], 4);
       }
   }
-  sf::Image hoja;
-  hoja.create(tam.x, tam.y, px.data());
+  std::optional<sf::Image> hoja(std::in_place);
+  hoja->create(tam.x, tam.y, px.data());
   return hoja;
 }
 
 std::optional<sf::Image> compuesta(const sf::Image& fuente, sf::Vector2u tam_fuente, sf::Vector2u lienzo,
                                    std::span<const banda_textura> bandas) {
   if (fuente.getSize() != tam_fuente) return std::nullopt;
-  sf::Image hoja = transparente(lienzo);
+  std::optional<sf::Image> hoja = transparente(lienzo);
   for (const banda_textura& b : bandas) {
     const int paso = b.paso_origen < 0 ? b.origen.width : b.paso_origen;
     for (unsigned i = 0; i < b.copias; ++i) {
       sf::IntRect r = b.origen;
       r.left += int(i) * paso;
-      pega(hoja, int(b.destino_x + i * b.paso_destino), int(b.destino_y), fuente, r);
+      pega(*hoja, int(b.destino_x + i * b.paso_destino), int(b.destino_y), fuente, r);
     }
   }
   return hoja;
@@ -132,9 +133,8 @@ void pon_cuadro(struct_textura& t, sf::Vector2u cuadro) {
 template <class Reconstruye>
 void reconstruye(sf::Texture& destino, const std::string& archivo, const char* error_carga,
                  Reconstruye&& rehace) {
-  sf::Image fuente;
-  std::optional<sf::Image> hoja;
-  if (recursos::carga(fuente, archivo)) hoja = rehace(fuente);
+  const auto fuente = recursos::imagen(archivo);
+  const std::optional<sf::Image> hoja = fuente ? rehace(*fuente) : std::nullopt;
   if (!hoja) falla(error_carga + archivo);
   if (!destino.loadFromImage(*hoja)) falla("No se pudo reconstruir la textura: " + archivo);
 }
@@ -165,9 +165,9 @@ void cargo_movimiento_lateral(struct_textura& t, const std::string& clave, unsig
     Collision::createTextureAndBitmask(t.izda, clave + "_izda.png");
     return;
   }
-  sf::Image hoja;
-  if (!recursos::carga(hoja, dcha) || !hojas::es_tira(hoja.getSize(), {ancho, alto}) ||
-      !Collision::createMirroredTexturesAndBitmasks(t.dcha, t.izda, hoja, ancho))
+  const auto hoja = recursos::imagen(dcha);
+  if (!hoja || !hojas::es_tira(hoja->getSize(), {ancho, alto}) ||
+      !Collision::createMirroredTexturesAndBitmasks(t.dcha, t.izda, *hoja, ancho))
     falla("No se pudo cargar el movimiento lateral: " + dcha);
 }
 
@@ -175,8 +175,8 @@ void cargo_textura_completa(struct_textura& t, const std::string& clave, unsigne
                             movimiento_lateral lateral, bool con_trepar, bool vistas_de_frente) {
   // The front picture is decoded once, also when it fills the side views.
   const std::string frente = clave + "_frente.png";
-  sf::Image imagen_frente;
-  const sf::Image* de_frente = recursos::carga(imagen_frente, frente) ? &imagen_frente : nullptr;
+  const auto imagen_frente = recursos::imagen(frente);
+  const sf::Image* de_frente = imagen_frente.get();
   Collision::createTextureAndBitmask(t.frente, frente, de_frente);
   Collision::createTextureAndBitmask(t.espalda, clave + "_espalda.png");
   if (vistas_de_frente) {
@@ -229,10 +229,9 @@ void cargo_detalles(struct_textura& t, const std::string& archivo, sf::Vector2u 
 }
 
 void cargo_cuadro_resplandor(struct_textura& t) {
-  sf::Image cuadro, pie;
-  std::optional<sf::Image> hoja;
-  if (recursos::carga(cuadro, "resplandor_ilustrado.png") && recursos::carga(pie, "pie_cuadro_redrum.png"))
-    hoja = hojas::resplandor(std::move(cuadro), pie);
+  const auto cuadro = recursos::imagen("resplandor_ilustrado.png");
+  const auto pie = cuadro ? recursos::imagen("pie_cuadro_redrum.png") : nullptr;
+  const std::optional<sf::Image> hoja = pie ? hojas::resplandor(*cuadro, *pie) : std::nullopt;
   if (!hoja) falla("No se pudo componer el comentario de El Resplandor");
   if (!t.frente.loadFromImage(*hoja)) falla("No se pudo cargar la textura del comentario de El Resplandor");
   pon_cuadro(t, {320, 200});
