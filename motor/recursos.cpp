@@ -5,21 +5,19 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "ajustes.hpp"
 #include "motor/cifrado.hpp"
+#include "motor/en_paralelo.hpp"
 
 namespace {
 
@@ -97,73 +95,10 @@ decodificado decodifica(const std::string& nombre, campo bytes) {
   return s;
 }
 
-// Entries decoded by worker threads, each taken once by the thread that loads it, which
-// decodes one itself rather than wait for it to come up. Every entry of a pack that passed
-// its check decodes, so a worker never has a failure to print (SFML's decoders print theirs
-// from the thread that decodes).
-class predecodificacion {
- public:
-  explicit predecodificacion(std::vector<std::pair<std::string, campo>> entradas) : piezas(entradas.size()) {
-    for (std::size_t i = 0; i < entradas.size(); ++i) {
-      piezas[i].nombre = std::move(entradas[i].first);
-      piezas[i].bytes = entradas[i].second;
-      donde.emplace(piezas[i].nombre, i);
-    }
-    const unsigned nucleos = std::max(std::thread::hardware_concurrency(), 2u);
-    const std::size_t n = std::min<std::size_t>({nucleos - 1, MAX_HILOS, piezas.size()});
-    for (std::size_t i = 0; i < n; ++i) hilos.emplace_back([this] { trabaja(); });
-  }
-  // The workers finish the entry in hand and stop; the threads are joined before the pieces go.
-  ~predecodificacion() { siguiente = piezas.size(); }
-
-  // What was made of this entry, once; nothing when it is none of them or was taken.
-  std::optional<decodificado> toma(const std::string& nombre) {
-    const auto it = donde.find(nombre);
-    if (it == donde.end()) return std::nullopt;
-    pieza& p = piezas[it->second];
-    if (!p.empezada.exchange(true)) {
-      p.tomada = true;
-      return decodifica(p.nombre, p.bytes);
-    }
-    std::unique_lock cerrojo(m);
-    if (p.tomada) return std::nullopt;
-    listo.wait(cerrojo, [&] { return p.hecha; });
-    p.tomada = true;
-    return std::move(p.hecho);
-  }
-
- private:
-  static constexpr std::size_t MAX_HILOS = 8;
-  struct pieza {
-    std::string nombre;  // name and bytes are fixed before the workers start
-    campo bytes;
-    std::atomic<bool> empezada = false;
-    decodificado hecho;  // hecho and hecha under m
-    bool hecha = false;
-    bool tomada = false;  // only the loading thread
-  };
-
-  void trabaja() {
-    for (std::size_t i; (i = siguiente++) < piezas.size();) {
-      if (piezas[i].empezada.exchange(true)) continue;
-      decodificado d = decodifica(piezas[i].nombre, piezas[i].bytes);
-      const std::lock_guard cerrojo(m);
-      piezas[i].hecho = std::move(d);
-      piezas[i].hecha = true;
-      listo.notify_all();
-    }
-  }
-
-  std::vector<pieza> piezas;
-  std::map<std::string, std::size_t> donde;
-  std::atomic<std::size_t> siguiente{0};
-  std::mutex m;
-  std::condition_variable listo;
-  std::vector<std::jthread> hilos;  // last: joined first
-};
-
-// After datos: the workers read it until they are joined.
-std::unique_ptr<predecodificacion> previas;
+// The entries decoded on worker threads. Every entry of a pack that passed its check
+// decodes, so a worker never has a failure to print (SFML's decoders print theirs from the
+// thread that decodes). After datos: the workers read it until they are joined.
+std::unique_ptr<en_paralelo<decodificado>> previas;
 
 // What a worker made of the entry, when it was one of theirs and not taken yet.
 std::optional<decodificado> previa(const std::string& nombre) {
@@ -294,12 +229,17 @@ void abre(const std::filesystem::path& ruta) {
 }
 
 void predecodifica(const std::vector<std::string>& nombres) {
-  std::vector<std::pair<std::string, campo>> entradas;
-  for (const std::string& n : nombres)
-    if (const auto bytes = entrada(n)) entradas.emplace_back(n, *bytes);
-  std::ranges::stable_sort(entradas, std::greater{}, [](const auto& e) { return e.second.size(); });
+  std::vector<std::string> presentes;
+  std::ranges::copy_if(nombres, std::back_inserter(presentes), [](const std::string& n) { return entrada(n).has_value(); });
+  std::ranges::stable_sort(presentes, std::greater{}, [](const std::string& n) { return entrada(n)->size(); });
   previas.reset();
-  previas = std::make_unique<predecodificacion>(std::move(entradas));
+  // SFML registers its sound file readers on the first sound file it opens, unguarded: one
+  // opened here first keeps the workers from racing to do it.
+  const auto sonido = std::ranges::find_if_not(presentes, [](const std::string& n) { return n.starts_with(CARPETA_IMAGENES); });
+  if (sonido != presentes.end()) sf::InputSoundFile().openFromMemory(entrada(*sonido)->data(), entrada(*sonido)->size());
+  // The index is only read while the workers run: abre and libera stop them first.
+  previas = std::make_unique<en_paralelo<decodificado>>(
+      std::move(presentes), [](const std::string& n) { return decodifica(n, *entrada(n)); });
 }
 
 std::unique_ptr<sf::Image> imagen(const std::string& nombre) {

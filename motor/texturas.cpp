@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "motor/colision.hpp"
+#include "motor/en_paralelo.hpp"
 #include "motor/recursos.hpp"
 
 namespace texturas {
@@ -129,14 +132,80 @@ void pon_cuadro(struct_textura& t, sf::Vector2u cuadro) {
   t.alto_cuadro = float(cuadro.y);
 }
 
-// The rebuilt sheets: decoded, rebuilt in memory and uploaded once.
-template <class Reconstruye>
-void reconstruye(sf::Texture& destino, const std::string& archivo, const char* error_carga,
-                 Reconstruye&& rehace) {
-  const auto fuente = recursos::imagen(archivo);
-  const std::optional<sf::Image> hoja = fuente ? rehace(*fuente) : std::nullopt;
-  if (!hoja) falla(error_carga + archivo);
-  if (!destino.loadFromImage(*hoja)) falla("No se pudo reconstruir la textura: " + archivo);
+// The rebuilt sheets: decoded, rebuilt in memory and uploaded once. Rebuilding is CPU work
+// alone, so cargo has every sheet made on worker threads while the rows before it go up.
+// Held through a pointer, and made in place there: a picture has no move.
+using hoja_hecha = std::unique_ptr<const std::optional<sf::Image>>;
+
+// The sheet of a rebuilt row; nothing when its picture is missing or does not measure what
+// the layout needs.
+template <class Rehace>
+hoja_hecha rehecha(const char* clave, Rehace&& rehace) {
+  const auto fuente = recursos::imagen(png(clave));
+  return hoja_hecha(new std::optional<sf::Image>(fuente ? rehace(*fuente) : std::nullopt));
+}
+hoja_hecha hoja_de(const detalles& d) {
+  return rehecha(d.clave, [&](const sf::Image& f) { return hojas::compuesta(f, d.tam_fuente, d.lienzo, d.bandas); });
+}
+hoja_hecha hoja_de(const compuesta& c) {
+  return rehecha(c.clave, [&](const sf::Image& f) { return hojas::compuesta(f, c.tam_fuente, c.lienzo, c.bandas); });
+}
+hoja_hecha hoja_de(const recortada& r) {
+  return rehecha(r.clave, [&](const sf::Image& f) { return hojas::recortada(f, r.rejilla, r.cuadro, r.recorte); });
+}
+hoja_hecha hoja_de(const transpuesta& t) {
+  return rehecha(t.clave, [&](const sf::Image& f) { return hojas::transpuesta(f, t.rejilla, t.cuadro, t.recorte); });
+}
+
+const char* error_de(const detalles&) { return "No se pudo cargar la textura de detalles: "; }
+const char* error_de(const compuesta&) { return "No se pudo cargar la textura de detalles: "; }
+const char* error_de(const recortada&) { return "No se pudo cargar la hoja recortada: "; }
+const char* error_de(const transpuesta&) { return "No se pudo cargar la hoja transpuesta: "; }
+
+template <class Fila>
+concept rehace_hoja = requires(const Fila& f) { hoja_de(f); };
+
+// The sheets being made ahead, by file name, while cargo runs; null outside it.
+en_paralelo<hoja_hecha>* HOJAS_DE_ANTEMANO = nullptr;
+
+// Every rebuilt row's sheet started on worker threads for as long as it lives.
+class hojas_de_antemano {
+ public:
+  explicit hojas_de_antemano(std::span<const fila> filas) {
+    std::map<std::string, const fila*> rehechas;
+    std::vector<std::string> nombres;  // in loading order
+    for (const fila& f : filas)
+      std::visit([&]<class F>(const F& r) {
+        if constexpr (rehace_hoja<F>) {
+          rehechas.emplace(png(r.clave), &f);
+          nombres.push_back(png(r.clave));
+        }
+      }, f);
+    hechas.emplace(std::move(nombres), [rehechas](const std::string& nombre) {
+      return std::visit([]<class F>(const F& r) -> hoja_hecha {
+        if constexpr (rehace_hoja<F>) return hoja_de(r);
+        return nullptr;
+      }, *rehechas.at(nombre));
+    });
+    HOJAS_DE_ANTEMANO = &*hechas;
+  }
+  ~hojas_de_antemano() { HOJAS_DE_ANTEMANO = nullptr; }
+  hojas_de_antemano(const hojas_de_antemano&) = delete;
+  hojas_de_antemano& operator=(const hojas_de_antemano&) = delete;
+
+ private:
+  std::optional<en_paralelo<hoja_hecha>> hechas;
+};
+
+// The row's sheet into the texture, made ahead or now; the first that cannot be made or
+// uploaded stops start-up.
+template <rehace_hoja Fila>
+void sube_hoja(sf::Texture& destino, const Fila& f) {
+  const std::string archivo = png(f.clave);
+  std::optional<hoja_hecha> antes = HOJAS_DE_ANTEMANO ? HOJAS_DE_ANTEMANO->toma(archivo) : std::nullopt;
+  const hoja_hecha hoja = antes ? std::move(*antes) : hoja_de(f);
+  if (!*hoja) falla(error_de(f) + archivo);
+  if (!destino.loadFromImage(**hoja)) falla("No se pudo reconstruir la textura: " + archivo);
 }
 
 // The loaders, one per kind of row.
@@ -204,30 +273,6 @@ void cargo_textura_lado(struct_textura& t, const std::string& clave, unsigned an
   pon_cuadro(t, {ancho, alto});
 }
 
-void cargo_hoja_recortada(sf::Texture& textura, const std::string& archivo, sf::Vector2u rejilla,
-                          sf::Vector2u cuadro, const sf::IntRect& recorte) {
-  reconstruye(textura, archivo, "No se pudo cargar la hoja recortada: ",
-              [&](const sf::Image& f) { return hojas::recortada(f, rejilla, cuadro, recorte); });
-}
-
-void cargo_hoja_transpuesta(sf::Texture& textura, const std::string& archivo, sf::Vector2u rejilla,
-                            sf::Vector2u cuadro, const sf::IntRect& recorte) {
-  reconstruye(textura, archivo, "No se pudo cargar la hoja transpuesta: ",
-              [&](const sf::Image& f) { return hojas::transpuesta(f, rejilla, cuadro, recorte); });
-}
-
-void cargo_hoja_compuesta(sf::Texture& textura, const std::string& archivo, sf::Vector2u tam_fuente,
-                          sf::Vector2u lienzo, std::span<const banda_textura> bandas) {
-  reconstruye(textura, archivo, "No se pudo cargar la textura de detalles: ",
-              [&](const sf::Image& f) { return hojas::compuesta(f, tam_fuente, lienzo, bandas); });
-}
-
-void cargo_detalles(struct_textura& t, const std::string& archivo, sf::Vector2u tam_fuente,
-                    sf::Vector2u lienzo, sf::Vector2u cuadro, std::span<const banda_textura> bandas) {
-  cargo_hoja_compuesta(t.frente, archivo, tam_fuente, lienzo, bandas);
-  pon_cuadro(t, cuadro);
-}
-
 void cargo_cuadro_resplandor(struct_textura& t) {
   const auto cuadro = recursos::imagen("resplandor_ilustrado.png");
   const auto pie = cuadro ? recursos::imagen("pie_cuadro_redrum.png") : nullptr;
@@ -256,20 +301,17 @@ struct cargador {
     cargo_textura_lado(*l.set, l.clave, l.cuadro.x, l.cuadro.y, l.lateral);
   }
   void operator()(const detalles& d) const {
-    cargo_detalles(*d.set, png(d.clave), d.tam_fuente, d.lienzo, d.cuadro, d.bandas);
+    sube_hoja(d.set->frente, d);
+    pon_cuadro(*d.set, d.cuadro);
   }
-  void operator()(const compuesta& c) const {
-    cargo_hoja_compuesta(*c.textura, png(c.clave), c.tam_fuente, c.lienzo, c.bandas);
-  }
+  void operator()(const compuesta& c) const { sube_hoja(*c.textura, c); }
   void operator()(const recortada& r) const {
-    cargo_hoja_recortada(r.set ? r.set->frente : *r.textura, png(r.clave), r.rejilla, r.cuadro, r.recorte);
+    sube_hoja(r.set ? r.set->frente : *r.textura, r);
     if (!r.set) return;
     pon_cuadro(*r.set, r.cuadro);
     r.set->poses = r.poses;
   }
-  void operator()(const transpuesta& t) const {
-    cargo_hoja_transpuesta(*t.textura, png(t.clave), t.rejilla, t.cuadro, t.recorte);
-  }
+  void operator()(const transpuesta& t) const { sube_hoja(*t.textura, t); }
   void operator()(const entera& e) const { cargo_entera(*e.textura, png(e.clave), e.tam, e.mensaje); }
   void operator()(const resplandor& r) const { cargo_cuadro_resplandor(*r.set); }
   void operator()(const digitos&) const {
@@ -788,6 +830,7 @@ void carga(const fila& f) { std::visit(cargador{}, f); }
 }  // namespace catalogo
 
 void cargo() {
+  const catalogo::hojas_de_antemano antemano(catalogo::filas());
   for (const catalogo::fila& f : catalogo::filas()) catalogo::carga(f);
 }
 
