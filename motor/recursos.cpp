@@ -230,13 +230,18 @@ void abre(const std::filesystem::path& ruta) {
 
 void predecodifica(const std::vector<std::string>& nombres) {
   std::vector<std::string> presentes;
-  std::ranges::copy_if(nombres, std::back_inserter(presentes), [](const std::string& n) { return entrada(n).has_value(); });
+  std::ranges::copy_if(nombres, std::back_inserter(presentes),
+                       [](const std::string& n) { return entrada(n).has_value(); });
   std::ranges::stable_sort(presentes, std::greater{}, [](const std::string& n) { return entrada(n)->size(); });
   previas.reset();
   // SFML registers its sound file readers on the first sound file it opens, unguarded: one
   // opened here first keeps the workers from racing to do it.
-  const auto sonido = std::ranges::find_if_not(presentes, [](const std::string& n) { return n.starts_with(CARPETA_IMAGENES); });
-  if (sonido != presentes.end()) sf::InputSoundFile().openFromMemory(entrada(*sonido)->data(), entrada(*sonido)->size());
+  const auto sonido = std::ranges::find_if_not(
+      presentes, [](const std::string& n) { return n.starts_with(CARPETA_IMAGENES); });
+  if (sonido != presentes.end()) {
+    const campo bytes = *entrada(*sonido);
+    sf::InputSoundFile().openFromMemory(bytes.data(), bytes.size());
+  }
   // The index is only read while the workers run: abre and libera stop them first.
   previas = std::make_unique<en_paralelo<decodificado>>(
       std::move(presentes), [](const std::string& n) { return decodifica(n, *entrada(n)); });

@@ -40,14 +40,15 @@ void abre(const std::filesystem::path& ruta);
 
 // Starts decoding these entries on a few worker threads, the largest first: pictures (full
 // names under "texturas/") to their pixels, sound files (under "sonidos/") to their samples;
-// names the pack lacks are left to fail where they are loaded.
-// Loading one of them afterwards takes what its worker made, waiting for it if need be,
-// instead of decoding it again, once; anything else is decoded as it is loaded. abre and
-// libera first stop the workers and drop what was not taken. Start-up decodes the whole pack
-// so while the window opens and the textures go up.
+// names the pack lacks are left to fail where they are loaded. Loading one of them afterwards
+// takes what its worker made, waiting for it if need be, instead of decoding it again, once;
+// anything else is decoded as it is loaded. abre and libera first stop the workers and drop
+// what was not taken. Start-up decodes the whole pack so while the window opens and the
+// textures go up.
 void predecodifica(const std::vector<std::string>& nombres);
 
-// The picture "texturas/" + nombre decoded; null when absent or undecodable.
+// The picture "texturas/" + nombre decoded; null when absent or undecodable. Several threads
+// may ask at once, for different pictures, between abre and libera.
 std::unique_ptr<sf::Image> imagen(const std::string& nombre);
 // The same into an image or a texture; false when absent or undecodable.
 bool carga(sf::Image& imagen, const std::string& nombre);

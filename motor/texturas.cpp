@@ -145,16 +145,24 @@ hoja_hecha rehecha(const char* clave, Rehace&& rehace) {
   return hoja_hecha(new std::optional<sf::Image>(fuente ? rehace(*fuente) : std::nullopt));
 }
 hoja_hecha hoja_de(const detalles& d) {
-  return rehecha(d.clave, [&](const sf::Image& f) { return hojas::compuesta(f, d.tam_fuente, d.lienzo, d.bandas); });
+  return rehecha(d.clave, [&](const sf::Image& f) {
+    return hojas::compuesta(f, d.tam_fuente, d.lienzo, d.bandas);
+  });
 }
 hoja_hecha hoja_de(const compuesta& c) {
-  return rehecha(c.clave, [&](const sf::Image& f) { return hojas::compuesta(f, c.tam_fuente, c.lienzo, c.bandas); });
+  return rehecha(c.clave, [&](const sf::Image& f) {
+    return hojas::compuesta(f, c.tam_fuente, c.lienzo, c.bandas);
+  });
 }
 hoja_hecha hoja_de(const recortada& r) {
-  return rehecha(r.clave, [&](const sf::Image& f) { return hojas::recortada(f, r.rejilla, r.cuadro, r.recorte); });
+  return rehecha(r.clave, [&](const sf::Image& f) {
+    return hojas::recortada(f, r.rejilla, r.cuadro, r.recorte);
+  });
 }
 hoja_hecha hoja_de(const transpuesta& t) {
-  return rehecha(t.clave, [&](const sf::Image& f) { return hojas::transpuesta(f, t.rejilla, t.cuadro, t.recorte); });
+  return rehecha(t.clave, [&](const sf::Image& f) {
+    return hojas::transpuesta(f, t.rejilla, t.cuadro, t.recorte);
+  });
 }
 
 const char* error_de(const detalles&) { return "No se pudo cargar la textura de detalles: "; }

@@ -386,7 +386,8 @@ TEST_F(RecursosConRaton, OtroPaqueteSustituyeAlAnterior) {
 
 bool mismos_pixeles(const sf::Image& a, const sf::Image& b) {
   const std::size_t n = std::size_t(4) * a.getSize().x * a.getSize().y;
-  return a.getSize() == b.getSize() && std::equal(a.getPixelsPtr(), a.getPixelsPtr() + n, b.getPixelsPtr());
+  return a.getSize() == b.getSize() &&
+         std::equal(a.getPixelsPtr(), a.getPixelsPtr() + n, b.getPixelsPtr());
 }
 
 TEST_F(RecursosConRaton, LoDecodificadoDeAntemanoSeTomaUnaVezYLuegoSeDecodificaDeNuevo) {
@@ -428,12 +429,16 @@ TEST(PaqueteGenerado, DecodificarDeAntemanoDaLasMismasImagenesYSonidos) {
   const std::vector<std::string> imagenes = recursos::nombres("texturas/");
   std::vector<std::string> sonidos;
   for (const audio::entrada_sonido& e : audio::SONIDOS)
-    if (e.id != audio::id_sonido::musica) sonidos.push_back(std::string(audio::CARPETA_SONIDOS) + std::string(e.nombre));
-  const auto imagen = [](const std::string& nombre) { return recursos::imagen(nombre.substr(std::string("texturas/").size())); };
+    if (e.id != audio::id_sonido::musica)
+      sonidos.push_back(std::string(audio::CARPETA_SONIDOS) + std::string(e.nombre));
+  const auto imagen = [](const std::string& nombre) {
+    return recursos::imagen(nombre.substr(std::string("texturas/").size()));
+  };
   std::vector<std::unique_ptr<sf::Image>> en_serie;
   for (const std::string& n : imagenes) en_serie.push_back(imagen(n));
   std::vector<sf::SoundBuffer> sonidos_en_serie(sonidos.size());
-  for (std::size_t i = 0; i < sonidos.size(); ++i) EXPECT_TRUE(recursos::carga(sonidos_en_serie[i], sonidos[i])) << sonidos[i];
+  for (std::size_t i = 0; i < sonidos.size(); ++i)
+    EXPECT_TRUE(recursos::carga(sonidos_en_serie[i], sonidos[i])) << sonidos[i];
 
   std::vector<std::string> todos = imagenes;
   todos.insert(todos.end(), sonidos.begin(), sonidos.end());
