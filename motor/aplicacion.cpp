@@ -112,6 +112,7 @@ int prepara_arranque(const std::optional<fs::path>& ejecutable, const std::optio
 
 aplicacion::aplicacion() {
   // Decoded on worker threads while the window opens and the textures go up.
+  plataforma::bloques_grandes_aparte();
   recursos::predecodifica(decodificados_al_arrancar());
   shaders::cargo();
   video::configuro();

@@ -50,7 +50,7 @@ class en_paralelo {
   }
 
  private:
-  static constexpr std::size_t MAX_HILOS = 8;
+  static constexpr std::size_t MAX_HILOS = 6;
   struct pieza {
     std::atomic<bool> empezada = false;
     std::optional<T> hecho;  // hecho and hecha under m
