@@ -1,6 +1,7 @@
 #include "motor/texturas.hpp"
 
 #include <algorithm>
+#include <concepts>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -144,29 +145,28 @@ hoja_hecha rehecha(const char* clave, Rehace&& rehace) {
   const auto fuente = recursos::imagen(png(clave));
   return hoja_hecha(new std::optional<sf::Image>(fuente ? rehace(*fuente) : std::nullopt));
 }
-hoja_hecha hoja_de(const detalles& d) {
-  return rehecha(d.clave, [&](const sf::Image& f) {
-    return hojas::compuesta(f, d.tam_fuente, d.lienzo, d.bandas);
-  });
+// Composed sheets, with or without a frame of their own.
+template <class Fila>
+concept de_bandas = std::same_as<Fila, detalles> || std::same_as<Fila, compuesta>;
+template <de_bandas Fila>
+hoja_hecha hoja_de(const Fila& c) {
+  return rehecha(c.clave,
+                 [&](const sf::Image& f) { return hojas::compuesta(f, c.tam_fuente, c.lienzo, c.bandas); });
 }
-hoja_hecha hoja_de(const compuesta& c) {
-  return rehecha(c.clave, [&](const sf::Image& f) {
-    return hojas::compuesta(f, c.tam_fuente, c.lienzo, c.bandas);
-  });
-}
-hoja_hecha hoja_de(const recortada& r) {
-  return rehecha(r.clave, [&](const sf::Image& f) {
-    return hojas::recortada(f, r.rejilla, r.cuadro, r.recorte);
-  });
-}
-hoja_hecha hoja_de(const transpuesta& t) {
-  return rehecha(t.clave, [&](const sf::Image& f) {
-    return hojas::transpuesta(f, t.rejilla, t.cuadro, t.recorte);
-  });
+template <de_bandas Fila>
+const char* error_de(const Fila&) {
+  return "No se pudo cargar la textura de detalles: ";
 }
 
-const char* error_de(const detalles&) { return "No se pudo cargar la textura de detalles: "; }
-const char* error_de(const compuesta&) { return "No se pudo cargar la textura de detalles: "; }
+// Sheets of cells cropped out of a grid of frames.
+using de_rejilla =
+    std::optional<sf::Image> (*)(const sf::Image&, sf::Vector2u, sf::Vector2u, const sf::IntRect&);
+template <class Fila>
+hoja_hecha en_rejilla(const Fila& r, de_rejilla rehace) {
+  return rehecha(r.clave, [&](const sf::Image& f) { return rehace(f, r.rejilla, r.cuadro, r.recorte); });
+}
+hoja_hecha hoja_de(const recortada& r) { return en_rejilla(r, hojas::recortada); }
+hoja_hecha hoja_de(const transpuesta& t) { return en_rejilla(t, hojas::transpuesta); }
 const char* error_de(const recortada&) { return "No se pudo cargar la hoja recortada: "; }
 const char* error_de(const transpuesta&) { return "No se pudo cargar la hoja transpuesta: "; }
 
