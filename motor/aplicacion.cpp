@@ -76,6 +76,15 @@ void engancho_interfaz() {
   animacion::CLIC_CORREO = animacion::clic_correo_inicio;
 }
 
+// Every picture and every sound file but the streamed music: all that start-up decodes.
+std::vector<std::string> decodificados_al_arrancar() {
+  std::vector<std::string> nombres = recursos::nombres("texturas/");
+  for (const audio::entrada_sonido& e : audio::SONIDOS)
+    if (e.id != audio::id_sonido::musica)
+      nombres.push_back(std::string(audio::CARPETA_SONIDOS) + std::string(e.nombre));
+  return nombres;
+}
+
 }  // namespace
 
 int prepara_arranque(const std::optional<fs::path>& ejecutable, const std::optional<fs::path>& home) {
@@ -102,6 +111,9 @@ int prepara_arranque(const std::optional<fs::path>& ejecutable, const std::optio
 }
 
 aplicacion::aplicacion() {
+  // Decoded on worker threads while the window opens and the textures go up.
+  plataforma::bloques_grandes_aparte();
+  recursos::predecodifica(decodificados_al_arrancar());
   shaders::cargo();
   video::configuro();
   raton::creo();

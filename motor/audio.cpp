@@ -206,8 +206,7 @@ void cargo_clic_tv() {
 
 void cargo_sonido(const entrada_sonido& e, sf::SoundBuffer& b, sf::Sound& s) {
   const std::string nombre = nombre_entrada(e);
-  const auto bytes = recursos::lee(nombre);
-  if (b.loadFromMemory(bytes.data(), bytes.size()))
+  if (recursos::carga(b, nombre))
     s.setBuffer(b);
   else
     std::cout << TXT_ERROR_ABRIR_ARCHIVO_SONIDO << nombre << std::endl;

@@ -114,9 +114,7 @@ bool pixelPerfectTest(const sf::Sprite& a, const sf::Sprite& b, sf::Uint8 limite
 }
 
 bool createTextureAndBitmask(sf::Texture& textura, const std::string& nombre) {
-  sf::Image imagen;
-  const bool leida = recursos::carga(imagen, nombre);
-  return createTextureAndBitmask(textura, nombre, leida ? &imagen : nullptr);
+  return createTextureAndBitmask(textura, nombre, recursos::imagen(nombre).get());
 }
 
 bool createTextureAndBitmask(sf::Texture& textura, const std::string& nombre, const sf::Image* decodificada) {
@@ -138,12 +136,12 @@ bool createTextureAndBitmask(sf::Texture& textura, const sf::Image& imagen) {
 }
 
 bool createBitmaskOnly(const sf::Texture& vacia, const std::string& nombre) {
-  sf::Image imagen;
-  if (!recursos::carga(imagen, nombre)) {
+  const auto imagen = recursos::imagen(nombre);
+  if (!imagen) {
     std::cout << "ERROR al cargar archivo: \"" << nombre << "\"\n";
     return false;
   }
-  bitmasks().create_mask_only(vacia, imagen);
+  bitmasks().create_mask_only(vacia, *imagen);
   return true;
 }
 

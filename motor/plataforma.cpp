@@ -90,7 +90,19 @@ void quita_cursor_color(sf::WindowHandle ventana) {
   XFlush(pantalla);
 }
 
-void devuelve_memoria_libre() { malloc_trim(0); }
+namespace {
+// The library's own thresholds: its default, and the most that it raises it to by itself,
+// to the largest block freed, with twice that left at the top of the heap.
+constexpr int UMBRAL_INICIAL = 128 * 1024, UMBRAL_MAXIMO = 32 * 1024 * 1024;
+}  // namespace
+
+void bloques_grandes_aparte() { mallopt(M_MMAP_THRESHOLD, UMBRAL_INICIAL); }
+
+void devuelve_memoria_libre() {
+  malloc_trim(0);
+  mallopt(M_MMAP_THRESHOLD, UMBRAL_MAXIMO);
+  mallopt(M_TRIM_THRESHOLD, 2 * UMBRAL_MAXIMO);
+}
 
 bool abre_url(const std::string& url) {
   // The handler may stay until the mail program closes: never wait for it, only reap

@@ -29,8 +29,14 @@ bool pon_cursor_color(sf::WindowHandle ventana, const sf::Image& imagen);
 // Drops the colour cursor so that a system cursor set through SFML shows.
 void quita_cursor_color(sf::WindowHandle ventana);
 
+// Until devuelve_memoria_libre, big blocks come straight from the system and go back to it when
+// freed, whichever thread frees them: start-up decodes on several threads, and the heap of
+// each thread keeps what is freed at its top, which the trim does not hand back.
+void bloques_grandes_aparte();
 // Hands the heap's free pages back to the system. Start-up decodes every picture before it
-// uploads it, and those freed buffers would otherwise stay resident for the whole game.
+// uploads it, and those freed buffers would otherwise stay resident for the whole game. Big
+// blocks come from the heap again afterwards, as the library would have them by then: the
+// frames allocate and free them all the time.
 void devuelve_memoria_libre();
 
 // Starts the desktop's handler for a URL, without a shell; false when it cannot be started.

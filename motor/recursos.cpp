@@ -1,17 +1,23 @@
 #include "motor/recursos.hpp"
 
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "ajustes.hpp"
 #include "motor/cifrado.hpp"
+#include "motor/en_paralelo.hpp"
 
 namespace {
 
@@ -58,6 +64,46 @@ constexpr std::size_t BLOQUE = 512;
 // The whole decrypted archive and its index; swapped in only by a successful abre.
 bytes datos;
 mapa_entradas indice;
+
+// A sound file's samples as the buffer takes them.
+struct muestras_sonido {
+  std::vector<sf::Int16> muestras;
+  unsigned canales = 0, frecuencia = 0;
+};
+// What decoding an entry gives: nothing when it does not decode.
+using decodificado = std::variant<std::monostate, std::unique_ptr<sf::Image>, muestras_sonido>;
+
+const std::string CARPETA_IMAGENES = "texturas/";
+
+// Null when the bytes do not decode.
+std::unique_ptr<sf::Image> decodifica_imagen(campo bytes) {
+  auto imagen = std::make_unique<sf::Image>();
+  return imagen->loadFromMemory(bytes.data(), bytes.size()) ? std::move(imagen) : nullptr;
+}
+
+// The same decoders as loading straight into an image or a buffer, and the same checks: a
+// buffer takes a file only when every sample it announces reads.
+decodificado decodifica(const std::string& nombre, campo bytes) {
+  if (nombre.starts_with(CARPETA_IMAGENES)) return decodifica_imagen(bytes);
+  sf::InputSoundFile archivo;
+  if (!archivo.openFromMemory(bytes.data(), bytes.size())) return {};
+  muestras_sonido s;
+  s.muestras.resize(static_cast<std::size_t>(archivo.getSampleCount()));
+  if (archivo.read(s.muestras.data(), s.muestras.size()) != s.muestras.size()) return {};
+  s.canales = archivo.getChannelCount();
+  s.frecuencia = archivo.getSampleRate();
+  return s;
+}
+
+// The entries decoded on worker threads. Every entry of a pack that passed its check
+// decodes, so a worker never has a failure to print (SFML's decoders print theirs from the
+// thread that decodes). After datos: the workers read it until they are joined.
+std::unique_ptr<en_paralelo<decodificado>> previas;
+
+// What a worker made of the entry, when it was one of theirs and not taken yet.
+std::optional<decodificado> previa(const std::string& nombre) {
+  return previas ? previas->toma(nombre) : std::nullopt;
+}
 
 [[noreturn]] void falla(const std::string& mensaje) { throw std::runtime_error(mensaje); }
 
@@ -165,13 +211,11 @@ mapa_entradas recorre(const bytes& archivo) {
   return mapa;
 }
 
-// The one lookup behind both carga: the library decodes straight from datos.
-template <class Destino>
-bool carga_recurso(Destino& destino, const std::string& nombre) {
-  const auto entrada = indice.find(nombre);
-  if (entrada == indice.end()) return false;
-  const auto [inicio, tamano] = entrada->second;
-  return destino.loadFromMemory(datos.data() + inicio, tamano);
+// The entry's bytes in datos, when there is one.
+std::optional<campo> entrada(const std::string& nombre) {
+  const auto it = indice.find(nombre);
+  if (it == indice.end()) return std::nullopt;
+  return campo(datos.data() + it->second.first, it->second.second);
 }
 
 }  // namespace
@@ -179,22 +223,67 @@ bool carga_recurso(Destino& destino, const std::string& nombre) {
 void abre(const std::filesystem::path& ruta) {
   bytes archivo = descifra(lee_paquete(ruta));
   mapa_entradas nuevo = recorre(archivo);
+  previas.reset();
   datos.swap(archivo);
   indice.swap(nuevo);
 }
 
-bool carga(sf::Image& imagen, const std::string& nombre) {
-  return carga_recurso(imagen, "texturas/" + nombre);
+void predecodifica(const std::vector<std::string>& nombres) {
+  std::vector<std::string> presentes;
+  std::ranges::copy_if(nombres, std::back_inserter(presentes),
+                       [](const std::string& n) { return entrada(n).has_value(); });
+  std::ranges::stable_sort(presentes, std::greater{}, [](const std::string& n) { return entrada(n)->size(); });
+  previas.reset();
+  // SFML registers its sound file readers on the first sound file it opens, unguarded: one
+  // opened here first keeps the workers from racing to do it.
+  const auto sonido = std::ranges::find_if_not(
+      presentes, [](const std::string& n) { return n.starts_with(CARPETA_IMAGENES); });
+  if (sonido != presentes.end()) {
+    const campo bytes = *entrada(*sonido);
+    sf::InputSoundFile().openFromMemory(bytes.data(), bytes.size());
+  }
+  // The index is only read while the workers run: abre and libera stop them first.
+  previas = std::make_unique<en_paralelo<decodificado>>(
+      std::move(presentes), [](const std::string& n) { return decodifica(n, *entrada(n)); });
+}
+
+std::unique_ptr<sf::Image> imagen(const std::string& nombre) {
+  const std::string completo = CARPETA_IMAGENES + nombre;
+  if (auto d = previa(completo)) {
+    auto* hecha = std::get_if<std::unique_ptr<sf::Image>>(&*d);
+    return hecha ? std::move(*hecha) : nullptr;
+  }
+  const auto bytes = entrada(completo);
+  return bytes ? decodifica_imagen(*bytes) : nullptr;
+}
+
+bool carga(sf::Image& destino, const std::string& nombre) {
+  const auto hecha = imagen(nombre);
+  if (hecha) destino = *hecha;
+  return hecha != nullptr;
 }
 
 bool carga(sf::Texture& textura, const std::string& nombre) {
-  return carga_recurso(textura, "texturas/" + nombre);
+  const auto hecha = imagen(nombre);
+  return hecha && textura.loadFromImage(*hecha);
+}
+
+bool carga(sf::SoundBuffer& buffer, const std::string& nombre) {
+  const campo bytes = lee(nombre);
+  if (auto d = previa(nombre)) {
+    const auto* s = std::get_if<muestras_sonido>(&*d);
+    if (s == nullptr) return false;
+    // A file of no samples loads as an empty buffer, which samples cannot make.
+    if (!s->muestras.empty())
+      return buffer.loadFromSamples(s->muestras.data(), s->muestras.size(), s->canales, s->frecuencia);
+  }
+  return buffer.loadFromMemory(bytes.data(), bytes.size());
 }
 
 std::span<const std::uint8_t> lee(const std::string& nombre) {
-  const auto entrada = indice.find(nombre);
-  if (entrada == indice.end()) falla("Falta el recurso: " + nombre);
-  return {datos.data() + entrada->second.first, entrada->second.second};
+  const auto bytes = entrada(nombre);
+  if (!bytes) falla("Falta el recurso: " + nombre);
+  return *bytes;
 }
 
 std::vector<std::string> nombres(std::string_view carpeta) {
@@ -205,6 +294,7 @@ std::vector<std::string> nombres(std::string_view carpeta) {
 }
 
 void libera() {
+  previas.reset();
   indice.clear();
   bytes().swap(datos);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 namespace sf {
 class Image;
+class SoundBuffer;
 class Texture;
 }
 
@@ -36,9 +38,24 @@ inline constexpr std::size_t LARGO_MINIMO = INICIO_CIFRADO + 16 + LARGO_MAC;  //
 // Spanish message. On failure the previously opened pack stays as it was.
 void abre(const std::filesystem::path& ruta);
 
-// Decodes the picture "texturas/" + nombre; false when absent or undecodable.
+// Starts decoding these entries on a few worker threads, the largest first: pictures (full
+// names under "texturas/") to their pixels, sound files (under "sonidos/") to their samples;
+// names the pack lacks are left to fail where they are loaded. Loading one of them afterwards
+// takes what its worker made, waiting for it if need be, instead of decoding it again, once;
+// anything else is decoded as it is loaded. abre and libera first stop the workers and drop
+// what was not taken. Start-up decodes the whole pack so while the window opens and the
+// textures go up.
+void predecodifica(const std::vector<std::string>& nombres);
+
+// The picture "texturas/" + nombre decoded; null when absent or undecodable. Several threads
+// may ask at once, for different pictures, between abre and libera.
+std::unique_ptr<sf::Image> imagen(const std::string& nombre);
+// The same into an image or a texture; false when absent or undecodable.
 bool carga(sf::Image& imagen, const std::string& nombre);
 bool carga(sf::Texture& textura, const std::string& nombre);
+// The sound file with this full archive name decoded into the buffer; false when it does not
+// decode. Throws like lee when absent.
+bool carga(sf::SoundBuffer& buffer, const std::string& nombre);
 
 // The bytes of the entry with this full archive name, without copying; valid until libera.
 // Throws std::runtime_error "Falta el recurso: " + nombre when absent.

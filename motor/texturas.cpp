@@ -1,10 +1,14 @@
 #include "motor/texturas.hpp"
 
 #include <algorithm>
+#include <concepts>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "motor/colision.hpp"
+#include "motor/en_paralelo.hpp"
 #include "motor/recursos.hpp"
 
 namespace texturas {
@@ -31,9 +35,10 @@ void pega(sf::Image& destino, int x, int y, const sf::Image& fuente, sf::IntRect
   destino.copy(fuente, unsigned(x), unsigned(y), r, false);
 }
 
-sf::Image transparente(sf::Vector2u tam) {
-  sf::Image lienzo;
-  lienzo.create(tam.x, tam.y, sf::Color::Transparent);
+// Built in place: a picture has no move, and every copy of a sheet is a pass over its pixels.
+std::optional<sf::Image> transparente(sf::Vector2u tam) {
+  std::optional<sf::Image> lienzo(std::in_place);
+  lienzo->create(tam.x, tam.y, sf::Color::Transparent);
   return lienzo;
 }
 
@@ -54,10 +59,10 @@ sf::Vector2u tam_recortada(sf::Vector2u rejilla, const sf::IntRect& recorte) {
 std::optional<sf::Image> recortada(const sf::Image& fuente, sf::Vector2u rejilla, sf::Vector2u cuadro,
                                    const sf::IntRect& recorte) {
   if (fuente.getSize() != tam_recortada(rejilla, recorte)) return std::nullopt;
-  sf::Image hoja = transparente(tam_hoja(rejilla, cuadro));
+  std::optional<sf::Image> hoja = transparente(tam_hoja(rejilla, cuadro));
   for (unsigned i = 0; i < rejilla.y; ++i)
     for (unsigned j = 0; j < rejilla.x; ++j)
-      pega(hoja, int(j * cuadro.x) + recorte.left, int(i * cuadro.y) + recorte.top, fuente,
+      pega(*hoja, int(j * cuadro.x) + recorte.left, int(i * cuadro.y) + recorte.top, fuente,
            {int(j) * recorte.width, int(i) * recorte.height, recorte.width, recorte.height});
   return hoja;
 }
@@ -86,21 +91,21 @@ std::optional<sf::Image> transpuesta(const sf::Image& fuente, sf::Vector2u rejil
                     &origen[4 * (x * ancho_fuente + std::size_t(k) * ch + y)], 4);
       }
   }
-  sf::Image hoja;
-  hoja.create(tam.x, tam.y, px.data());
+  std::optional<sf::Image> hoja(std::in_place);
+  hoja->create(tam.x, tam.y, px.data());
   return hoja;
 }
 
 std::optional<sf::Image> compuesta(const sf::Image& fuente, sf::Vector2u tam_fuente, sf::Vector2u lienzo,
                                    std::span<const banda_textura> bandas) {
   if (fuente.getSize() != tam_fuente) return std::nullopt;
-  sf::Image hoja = transparente(lienzo);
+  std::optional<sf::Image> hoja = transparente(lienzo);
   for (const banda_textura& b : bandas) {
     const int paso = b.paso_origen < 0 ? b.origen.width : b.paso_origen;
     for (unsigned i = 0; i < b.copias; ++i) {
       sf::IntRect r = b.origen;
       r.left += int(i) * paso;
-      pega(hoja, int(b.destino_x + i * b.paso_destino), int(b.destino_y), fuente, r);
+      pega(*hoja, int(b.destino_x + i * b.paso_destino), int(b.destino_y), fuente, r);
     }
   }
   return hoja;
@@ -128,15 +133,87 @@ void pon_cuadro(struct_textura& t, sf::Vector2u cuadro) {
   t.alto_cuadro = float(cuadro.y);
 }
 
-// The rebuilt sheets: decoded, rebuilt in memory and uploaded once.
-template <class Reconstruye>
-void reconstruye(sf::Texture& destino, const std::string& archivo, const char* error_carga,
-                 Reconstruye&& rehace) {
-  sf::Image fuente;
-  std::optional<sf::Image> hoja;
-  if (recursos::carga(fuente, archivo)) hoja = rehace(fuente);
-  if (!hoja) falla(error_carga + archivo);
-  if (!destino.loadFromImage(*hoja)) falla("No se pudo reconstruir la textura: " + archivo);
+// The rebuilt sheets: decoded, rebuilt in memory and uploaded once. Rebuilding is CPU work
+// alone, so cargo has every sheet made on worker threads while the rows before it go up.
+// Held through a pointer, and made in place there: a picture has no move.
+using hoja_hecha = std::unique_ptr<const std::optional<sf::Image>>;
+
+// The sheet of a rebuilt row; nothing when its picture is missing or does not measure what
+// the layout needs.
+template <class Rehace>
+hoja_hecha rehecha(const char* clave, Rehace&& rehace) {
+  const auto fuente = recursos::imagen(png(clave));
+  return hoja_hecha(new std::optional<sf::Image>(fuente ? rehace(*fuente) : std::nullopt));
+}
+// Composed sheets, with or without a frame of their own.
+template <class Fila>
+concept de_bandas = std::same_as<Fila, detalles> || std::same_as<Fila, compuesta>;
+template <de_bandas Fila>
+hoja_hecha hoja_de(const Fila& c) {
+  return rehecha(c.clave,
+                 [&](const sf::Image& f) { return hojas::compuesta(f, c.tam_fuente, c.lienzo, c.bandas); });
+}
+template <de_bandas Fila>
+const char* error_de(const Fila&) {
+  return "No se pudo cargar la textura de detalles: ";
+}
+
+// Sheets of cells cropped out of a grid of frames.
+using de_rejilla =
+    std::optional<sf::Image> (*)(const sf::Image&, sf::Vector2u, sf::Vector2u, const sf::IntRect&);
+template <class Fila>
+hoja_hecha en_rejilla(const Fila& r, de_rejilla rehace) {
+  return rehecha(r.clave, [&](const sf::Image& f) { return rehace(f, r.rejilla, r.cuadro, r.recorte); });
+}
+hoja_hecha hoja_de(const recortada& r) { return en_rejilla(r, hojas::recortada); }
+hoja_hecha hoja_de(const transpuesta& t) { return en_rejilla(t, hojas::transpuesta); }
+const char* error_de(const recortada&) { return "No se pudo cargar la hoja recortada: "; }
+const char* error_de(const transpuesta&) { return "No se pudo cargar la hoja transpuesta: "; }
+
+template <class Fila>
+concept rehace_hoja = requires(const Fila& f) { hoja_de(f); };
+
+// The sheets being made ahead, by file name, while cargo runs; null outside it.
+en_paralelo<hoja_hecha>* HOJAS_DE_ANTEMANO = nullptr;
+
+// Every rebuilt row's sheet started on worker threads for as long as it lives.
+class hojas_de_antemano {
+ public:
+  explicit hojas_de_antemano(std::span<const fila> filas) {
+    std::map<std::string, const fila*> rehechas;
+    std::vector<std::string> nombres;  // in loading order
+    for (const fila& f : filas)
+      std::visit([&]<class F>(const F& r) {
+        if constexpr (rehace_hoja<F>) {
+          rehechas.emplace(png(r.clave), &f);
+          nombres.push_back(png(r.clave));
+        }
+      }, f);
+    hechas.emplace(std::move(nombres), [rehechas](const std::string& nombre) {
+      return std::visit([]<class F>(const F& r) -> hoja_hecha {
+        if constexpr (rehace_hoja<F>) return hoja_de(r);
+        return nullptr;
+      }, *rehechas.at(nombre));
+    });
+    HOJAS_DE_ANTEMANO = &*hechas;
+  }
+  ~hojas_de_antemano() { HOJAS_DE_ANTEMANO = nullptr; }
+  hojas_de_antemano(const hojas_de_antemano&) = delete;
+  hojas_de_antemano& operator=(const hojas_de_antemano&) = delete;
+
+ private:
+  std::optional<en_paralelo<hoja_hecha>> hechas;
+};
+
+// The row's sheet into the texture, made ahead or now; the first that cannot be made or
+// uploaded stops start-up.
+template <rehace_hoja Fila>
+void sube_hoja(sf::Texture& destino, const Fila& f) {
+  const std::string archivo = png(f.clave);
+  std::optional<hoja_hecha> antes = HOJAS_DE_ANTEMANO ? HOJAS_DE_ANTEMANO->toma(archivo) : std::nullopt;
+  const hoja_hecha hoja = antes ? std::move(*antes) : hoja_de(f);
+  if (!*hoja) falla(error_de(f) + archivo);
+  if (!destino.loadFromImage(**hoja)) falla("No se pudo reconstruir la textura: " + archivo);
 }
 
 // The loaders, one per kind of row.
@@ -165,9 +242,9 @@ void cargo_movimiento_lateral(struct_textura& t, const std::string& clave, unsig
     Collision::createTextureAndBitmask(t.izda, clave + "_izda.png");
     return;
   }
-  sf::Image hoja;
-  if (!recursos::carga(hoja, dcha) || !hojas::es_tira(hoja.getSize(), {ancho, alto}) ||
-      !Collision::createMirroredTexturesAndBitmasks(t.dcha, t.izda, hoja, ancho))
+  const auto hoja = recursos::imagen(dcha);
+  if (!hoja || !hojas::es_tira(hoja->getSize(), {ancho, alto}) ||
+      !Collision::createMirroredTexturesAndBitmasks(t.dcha, t.izda, *hoja, ancho))
     falla("No se pudo cargar el movimiento lateral: " + dcha);
 }
 
@@ -175,8 +252,8 @@ void cargo_textura_completa(struct_textura& t, const std::string& clave, unsigne
                             movimiento_lateral lateral, bool con_trepar, bool vistas_de_frente) {
   // The front picture is decoded once, also when it fills the side views.
   const std::string frente = clave + "_frente.png";
-  sf::Image imagen_frente;
-  const sf::Image* de_frente = recursos::carga(imagen_frente, frente) ? &imagen_frente : nullptr;
+  const auto imagen_frente = recursos::imagen(frente);
+  const sf::Image* de_frente = imagen_frente.get();
   Collision::createTextureAndBitmask(t.frente, frente, de_frente);
   Collision::createTextureAndBitmask(t.espalda, clave + "_espalda.png");
   if (vistas_de_frente) {
@@ -204,35 +281,10 @@ void cargo_textura_lado(struct_textura& t, const std::string& clave, unsigned an
   pon_cuadro(t, {ancho, alto});
 }
 
-void cargo_hoja_recortada(sf::Texture& textura, const std::string& archivo, sf::Vector2u rejilla,
-                          sf::Vector2u cuadro, const sf::IntRect& recorte) {
-  reconstruye(textura, archivo, "No se pudo cargar la hoja recortada: ",
-              [&](const sf::Image& f) { return hojas::recortada(f, rejilla, cuadro, recorte); });
-}
-
-void cargo_hoja_transpuesta(sf::Texture& textura, const std::string& archivo, sf::Vector2u rejilla,
-                            sf::Vector2u cuadro, const sf::IntRect& recorte) {
-  reconstruye(textura, archivo, "No se pudo cargar la hoja transpuesta: ",
-              [&](const sf::Image& f) { return hojas::transpuesta(f, rejilla, cuadro, recorte); });
-}
-
-void cargo_hoja_compuesta(sf::Texture& textura, const std::string& archivo, sf::Vector2u tam_fuente,
-                          sf::Vector2u lienzo, std::span<const banda_textura> bandas) {
-  reconstruye(textura, archivo, "No se pudo cargar la textura de detalles: ",
-              [&](const sf::Image& f) { return hojas::compuesta(f, tam_fuente, lienzo, bandas); });
-}
-
-void cargo_detalles(struct_textura& t, const std::string& archivo, sf::Vector2u tam_fuente,
-                    sf::Vector2u lienzo, sf::Vector2u cuadro, std::span<const banda_textura> bandas) {
-  cargo_hoja_compuesta(t.frente, archivo, tam_fuente, lienzo, bandas);
-  pon_cuadro(t, cuadro);
-}
-
 void cargo_cuadro_resplandor(struct_textura& t) {
-  sf::Image cuadro, pie;
-  std::optional<sf::Image> hoja;
-  if (recursos::carga(cuadro, "resplandor_ilustrado.png") && recursos::carga(pie, "pie_cuadro_redrum.png"))
-    hoja = hojas::resplandor(std::move(cuadro), pie);
+  const auto cuadro = recursos::imagen("resplandor_ilustrado.png");
+  const auto pie = cuadro ? recursos::imagen("pie_cuadro_redrum.png") : nullptr;
+  const std::optional<sf::Image> hoja = pie ? hojas::resplandor(*cuadro, *pie) : std::nullopt;
   if (!hoja) falla("No se pudo componer el comentario de El Resplandor");
   if (!t.frente.loadFromImage(*hoja)) falla("No se pudo cargar la textura del comentario de El Resplandor");
   pon_cuadro(t, {320, 200});
@@ -257,20 +309,17 @@ struct cargador {
     cargo_textura_lado(*l.set, l.clave, l.cuadro.x, l.cuadro.y, l.lateral);
   }
   void operator()(const detalles& d) const {
-    cargo_detalles(*d.set, png(d.clave), d.tam_fuente, d.lienzo, d.cuadro, d.bandas);
+    sube_hoja(d.set->frente, d);
+    pon_cuadro(*d.set, d.cuadro);
   }
-  void operator()(const compuesta& c) const {
-    cargo_hoja_compuesta(*c.textura, png(c.clave), c.tam_fuente, c.lienzo, c.bandas);
-  }
+  void operator()(const compuesta& c) const { sube_hoja(*c.textura, c); }
   void operator()(const recortada& r) const {
-    cargo_hoja_recortada(r.set ? r.set->frente : *r.textura, png(r.clave), r.rejilla, r.cuadro, r.recorte);
+    sube_hoja(r.set ? r.set->frente : *r.textura, r);
     if (!r.set) return;
     pon_cuadro(*r.set, r.cuadro);
     r.set->poses = r.poses;
   }
-  void operator()(const transpuesta& t) const {
-    cargo_hoja_transpuesta(*t.textura, png(t.clave), t.rejilla, t.cuadro, t.recorte);
-  }
+  void operator()(const transpuesta& t) const { sube_hoja(*t.textura, t); }
   void operator()(const entera& e) const { cargo_entera(*e.textura, png(e.clave), e.tam, e.mensaje); }
   void operator()(const resplandor& r) const { cargo_cuadro_resplandor(*r.set); }
   void operator()(const digitos&) const {
@@ -789,6 +838,7 @@ void carga(const fila& f) { std::visit(cargador{}, f); }
 }  // namespace catalogo
 
 void cargo() {
+  const catalogo::hojas_de_antemano antemano(catalogo::filas());
   for (const catalogo::fila& f : catalogo::filas()) catalogo::carga(f);
 }
 

@@ -2,6 +2,7 @@
 // and the pack tool that make it.
 #include "motor/recursos.hpp"
 
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 
 #include "herramientas/empaqueta/paquete.hpp"
+#include "motor/audio.hpp"
 #include "motor/cifrado.hpp"
 #include "tests/carpeta_temporal.hpp"
 
@@ -378,6 +380,84 @@ TEST_F(RecursosConRaton, OtroPaqueteSustituyeAlAnterior) {
   recursos::abre(escribe_paquete(sella(un_archivo()), "otro.pak"));
   EXPECT_EQ(recursos::lee("texturas/a.png").size(), 4u);
   EXPECT_THROW(recursos::lee("texturas/raton.png"), std::runtime_error);
+}
+
+// ---- Decoding ahead on worker threads.
+
+bool mismos_pixeles(const sf::Image& a, const sf::Image& b) {
+  const std::size_t n = std::size_t(4) * a.getSize().x * a.getSize().y;
+  return a.getSize() == b.getSize() &&
+         std::equal(a.getPixelsPtr(), a.getPixelsPtr() + n, b.getPixelsPtr());
+}
+
+TEST_F(RecursosConRaton, LoDecodificadoDeAntemanoSeTomaUnaVezYLuegoSeDecodificaDeNuevo) {
+  const sin_avisos_sfml silencio;
+  recursos::predecodifica({"texturas/roto.png", "texturas/raton.png"});
+  for (const char* vez : {"tomada", "decodificada otra vez"}) {
+    const auto cargada = recursos::imagen("raton.png");
+    ASSERT_NE(cargada, nullptr) << vez;
+    EXPECT_TRUE(mismos_pixeles(*cargada, imagen)) << vez;
+    EXPECT_EQ(recursos::imagen("roto.png"), nullptr) << vez;
+  }
+}
+
+TEST_F(RecursosConRaton, LiberarOAbrirOtroPaqueteConLosHilosEnMarchaNoDejaNadaAMedias) {
+  recursos::predecodifica({"texturas/raton.png"});
+  recursos::libera();
+  EXPECT_EQ(recursos::imagen("raton.png"), nullptr);
+
+  recursos::abre(escribe_paquete(sella(paquete::archivo_tar({{"texturas/raton.png", png}})), "otro.pak"));
+  recursos::predecodifica({"texturas/raton.png"});
+  recursos::abre(escribe_paquete(sella(un_archivo()), "sin_raton.pak"));
+  EXPECT_EQ(recursos::imagen("raton.png"), nullptr);
+}
+
+TEST_F(RecursosConRaton, UnSonidoQueFaltaSeDiceComoEnLee) {
+  sf::SoundBuffer b;
+  try {
+    recursos::carga(b, "sonidos/no_esta.ogg");
+    FAIL() << "carga no falló";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Falta el recurso: sonidos/no_esta.ogg");
+  }
+}
+
+// Every picture and sound file of the pack the build made, decoded as it is loaded and then
+// ahead on the workers: the same pixels, the same samples.
+TEST(PaqueteGenerado, DecodificarDeAntemanoDaLasMismasImagenesYSonidos) {
+  recursos::abre(RUTA_PAQUETE_GENERADO);
+  const std::vector<std::string> imagenes = recursos::nombres("texturas/");
+  std::vector<std::string> sonidos;
+  for (const audio::entrada_sonido& e : audio::SONIDOS)
+    if (e.id != audio::id_sonido::musica)
+      sonidos.push_back(std::string(audio::CARPETA_SONIDOS) + std::string(e.nombre));
+  const auto imagen = [](const std::string& nombre) {
+    return recursos::imagen(nombre.substr(std::string("texturas/").size()));
+  };
+  std::vector<std::unique_ptr<sf::Image>> en_serie;
+  for (const std::string& n : imagenes) en_serie.push_back(imagen(n));
+  std::vector<sf::SoundBuffer> sonidos_en_serie(sonidos.size());
+  for (std::size_t i = 0; i < sonidos.size(); ++i)
+    EXPECT_TRUE(recursos::carga(sonidos_en_serie[i], sonidos[i])) << sonidos[i];
+
+  std::vector<std::string> todos = imagenes;
+  todos.insert(todos.end(), sonidos.begin(), sonidos.end());
+  recursos::predecodifica(todos);
+  for (std::size_t i = 0; i < imagenes.size(); ++i) {
+    const auto de_antemano = imagen(imagenes[i]);
+    ASSERT_TRUE(en_serie[i] && de_antemano) << imagenes[i] << " no se decodificó";
+    EXPECT_TRUE(mismos_pixeles(*en_serie[i], *de_antemano)) << imagenes[i];
+  }
+  for (std::size_t i = 0; i < sonidos.size(); ++i) {
+    sf::SoundBuffer b;
+    ASSERT_TRUE(recursos::carga(b, sonidos[i])) << sonidos[i];
+    const sf::SoundBuffer& a = sonidos_en_serie[i];
+    EXPECT_EQ(a.getChannelCount(), b.getChannelCount()) << sonidos[i];
+    EXPECT_EQ(a.getSampleRate(), b.getSampleRate()) << sonidos[i];
+    ASSERT_EQ(a.getSampleCount(), b.getSampleCount()) << sonidos[i];
+    EXPECT_TRUE(std::equal(a.getSamples(), a.getSamples() + a.getSampleCount(), b.getSamples())) << sonidos[i];
+  }
+  recursos::libera();
 }
 
 // ---- The writer.

@@ -267,6 +267,29 @@ TEST_F(Catalogo, Cada_global_queda_lleno_con_su_cuadro) {
   EXPECT_EQ(sin_cuadro, "");
 }
 
+bool mismas(const sf::Image& a, const sf::Image& b) {
+  const std::size_t n = std::size_t(4) * a.getSize().x * a.getSize().y;
+  return a.getSize() == b.getSize() && std::equal(a.getPixelsPtr(), a.getPixelsPtr() + n, b.getPixelsPtr());
+}
+
+// cargo makes the rebuilt sheets ahead on worker threads; a row loaded alone makes its own.
+TEST_F(Catalogo, Las_hojas_rehechas_de_antemano_son_las_de_su_fila_cargada_sola) {
+  std::string distintas;
+  std::size_t rehechas = 0;
+  for (const cat::fila& f : cat::filas()) {
+    if (!std::holds_alternative<cat::detalles>(f) && !std::holds_alternative<cat::compuesta>(f) &&
+        !std::holds_alternative<cat::recortada>(f) && !std::holds_alternative<cat::transpuesta>(f))
+      continue;
+    ++rehechas;
+    const sf::Texture* t = llenado_de(f).texturas.front();
+    const sf::Image de_antemano = t->copyToImage();
+    cat::carga(f);
+    if (!mismas(de_antemano, t->copyToImage())) distintas += std::string(" ") + clave_de(f);
+  }
+  EXPECT_GT(rehechas, 0u);
+  EXPECT_EQ(distintas, "") << "hojas que difieren de las de su fila cargada sola";
+}
+
 TEST_F(Catalogo, El_7_es_la_imagen_7_a_su_medida) {
   const sf::Image siete = decodifica("7.png");
   const struct_textura& t = array_numeros[7];
