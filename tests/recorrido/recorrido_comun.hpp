@@ -51,6 +51,12 @@ inline const sf::Vector2f TAM_TRAMO{166.f, 108.f};
 inline constexpr unsigned ALTO_ESCENA = 176;  // the picture above the bar
 inline constexpr int HOLGURA_CAMARA = 4;
 inline constexpr int ESPERA_CLIC = 100;        // screenshots before a click counts as lost       // how far the camera may stand from where it is expected
+// Where a flight's near ends stand, floor by floor (0 to 8): where a character arrives on
+// each floor by the stairs.
+inline const sf::Vector2f EXTREMO_TRAMO[] = {{2165, 970}, {1989, 860}, {2168, 748}, {1989, 636}, {2168, 524},
+                                             {1989, 412}, {2168, 300}, {1989, 188}, {2168, 76}};
+// The dining-room cupboard's top-left corner, and where a character stands to use it.
+inline const sf::Vector2f ARMARIO{827.f, 856.f}, ANTE_EL_ARMARIO{915.f, 956.f};
 
 // A chapter of the route: the game and what the test knows of where the character in control
 // stands, from which it works out the camera and so where a world point shows.
@@ -195,6 +201,87 @@ class capitulo : public con_teclado {
     for (; k < 4; ++k)
       if (!hueco_vacio(img, k)) distinto += "slot " + std::to_string(k) + " should be empty; ";
     return distinto;
+  }
+
+  // Up or down the stairwell from one floor to another, a flight at a time: each ends at the
+  // near end of the next (the top flight's top on floor 8).
+  sf::Image por_la_escalera(const std::string& nombre, int desde, int hasta) {
+    sf::Image img;
+    for (int planta = desde; planta != hasta;) {
+      const int k = hasta > planta ? planta + 1 : planta;  // flight k joins floors k - 1 and k
+      planta += hasta > planta ? 1 : -1;
+      img = tramo(nombre + "_planta_" + std::to_string(planta), k, EXTREMO_TRAMO[planta]);
+    }
+    return img;
+  }
+
+  // The dining-room cupboard (view 11): he walks to its front and, when it is shut, opens it
+  // with a click on its drawers. The screenshot with it open.
+  sf::Image abre_el_armario(const std::string& nombre) {
+    if (vista != id_vista::comedor) ADD_FAILURE() << nombre << ": the cupboard is in view 11, not " << int(vista);
+    sf::Image img = anda_hasta(nombre + "_ante_el_armario", ANTE_EL_ARMARIO);
+    if (armario_abierto(img)) return img;
+    const sf::IntRect zona(a_imagen(ARMARIO), {73, 80});
+    int n = 0;
+    img = espera_quieta_la_zona(nombre + "_abierto", zona, 3, [&](const sf::Image& i) {
+      if (!armario_abierto(i) && n++ % ESPERA_CLIC == 0) clic_en_mundo(ARMARIO + sf::Vector2f(18.f, 40.f));
+      return armario_abierto(i);
+    });
+    EXPECT_TRUE(armario_abierto(img)) << nombre << ": the cupboard should stand open (frame 1) at "
+                                      << ::testing::PrintToString(a_imagen(ARMARIO));
+    return img;
+  }
+  // The item of the bar's slot k dropped on the open cupboard: he puts it on its next free
+  // place, lugar (the count of what it held), and it leaves the bar. The screenshot after.
+  sf::Image guarda_en_el_armario(const std::string& nombre, int k, int lugar) {
+    const sf::Image antes = abre_el_armario(nombre);
+    const sf::Image en_la_barra = del_hueco(antes, k);
+    const sf::IntRect sitio(a_imagen(lugar_del_armario(lugar)), {8, 8});
+    arrastra_del_hueco(k, a_imagen(ARMARIO + sf::Vector2f(18.f, 40.f)));
+    const auto guardado = [&](const sf::Image& img) {
+      return cambios_en(antes, img, sitio) >= 8 && distancia_de_iconos(del_hueco(img, k), en_la_barra) > 0;
+    };
+    const sf::IntRect zona(a_imagen(ARMARIO), {100, 100});
+    const sf::Image img = espera_quieta_la_zona(nombre + "_guardado", zona, 3, guardado);
+    EXPECT_TRUE(guardado(img)) << nombre << ": slot " << k << "'s item should stand on the cupboard's place "
+                               << lugar << " at " << ::testing::PrintToString(sitio) << " and leave the bar";
+    return img;
+  }
+  // The item on the cupboard's place lugar taken (comment, question, yes) into the bar's slot k.
+  sf::Image saca_del_armario(const std::string& nombre, int lugar, const std::string& icono, int k) {
+    abre_el_armario(nombre);
+    return coge(nombre, a_imagen(lugar_del_armario(lugar) + sf::Vector2f(4.f, 4.f)), icono, k);
+  }
+  static sf::Vector2f lugar_del_armario(int lugar) {
+    constexpr float ESTANTES[] = {7.f, 23.f, 40.f, 56.f, 68.f};  // below its top, two places on each
+    return ARMARIO + sf::Vector2f(lugar % 2 != 0 ? 56.f : 42.f, ESTANTES[lugar / 2]);
+  }
+  // Its picture's first two frames, shut and open, told apart by their left part: drawers
+  // when shut, the open door's dark back when open (the items stand further right).
+  bool armario_abierto(const sf::Image& img) const {
+    static const sf::Image marcos = del_paquete("armario");
+    const auto marco = [&](int m) {
+      sf::Image parte;
+      parte.create(36, 80);
+      parte.copy(marcos, 0, 0, {73 * m, 0, 36, 80});
+      return parecido(img, parte, a_imagen(ARMARIO));
+    };
+    return marco(1) > 0.8f && marco(0) < 0.5f;
+  }
+  // The bar's slot k as the screenshot shows it, and how far two such are apart.
+  static sf::Image del_hueco(const sf::Image& img, int k) {
+    sf::Image parte;
+    parte.create(LADO_ICONO, LADO_ICONO);
+    const sf::Vector2i esquina = hueco(k) - sf::Vector2i(7, 7);
+    for (int y = 0; y < LADO_ICONO; ++y)
+      for (int x = 0; x < LADO_ICONO; ++x) parte.setPixel(unsigned(x), unsigned(y), en(img, esquina.x + x, esquina.y + y));
+    return parte;
+  }
+  static int distancia_de_iconos(const sf::Image& a, const sf::Image& b) {
+    int n = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+      for (unsigned x = 0; x < a.getSize().x; ++x) n += distancia(a.getPixel(x, y), b.getPixel(x, y)) > 40;
+    return n;
   }
 
   id_vista vista = id_vista::exterior;
