@@ -216,6 +216,17 @@ TEST_F(Recorrido, Capitulo_05_el_ultimo_tubo_el_agua_y_lo_guardado_en_el_armario
     return en_la_mochila;
   };
 
+  // The dining room from a floor by the stairs, and from it back to floor 6: the camera
+  // shows door 22 once he stands near it.
+  const auto al_comedor = [&](const std::string& prefijo, int planta) {
+    por_la_escalera(prefijo + "_escalera", planta, PLANTA_COMEDOR);
+    cruza(prefijo + "_comedor", PUERTA_38, id_vista::comedor, LLEGA_POR_38);
+  };
+  const auto a_la_planta_6 = [&](const std::string& prefijo) {
+    anda_hasta(prefijo + "_hacia_la_puerta_22", HACIA_LA_PUERTA_22);
+    return cruza(prefijo + "_planta_6", PUERTA_22, id_vista::hueco_escalera, LLEGA_POR_22);
+  };
+
   // Up to floor 7 and through the dark rooms to the last: the swatter in the third, the last
   // pipe in the fourth; the bar is full.
   por_la_escalera("a_la_planta_oscura", PLANTA_TUBERIAS, PLANTA_OSCURA);
@@ -234,13 +245,7 @@ TEST_F(Recorrido, Capitulo_05_el_ultimo_tubo_el_agua_y_lo_guardado_en_el_armario
   cruza("sala_tuberias", PUERTA_34, id_vista::sala_tuberias, LLEGA_POR_34);
 
   // The last pipe into the last broken section: all mended, says message 57.
-  arrastra_del_hueco(3, a_imagen(SOBRE_TUBO_3_ROTO));
-  const sf::Image m57 = del_paquete("tuberias_reparadas_ilustrado");
-  img = espera_quieto("mensaje_57", [&](const sf::Image& i) { return centrado(i, m57); });
-  ASSERT_TRUE(centrado(img, m57)) << "message 57 should follow the last repair in view 23";
-  clic_hasta("mensaje_57_leido", {160, 100}, [&](const sf::Image& i) { return !centrado(i, m57); });
-  // The message dims the bar with the scene: what it holds shows once it has gone.
-  img = llega("tras_reparar", id_vista::sala_tuberias, TRAS_REPARAR);
+  img = suelta_con_mensaje("mensaje_57", 3, SOBRE_TUBO_3_ROTO, "tuberias_reparadas_ilustrado", TRAS_REPARAR);
   EXPECT_EQ(mochila_distinta(img, {"linterna_on", "llave_inglesa", "matamoscas"}), "") << "the pipe used up";
 
   // Up to the valve room: the wrench on the valve turns the water back on (message 81), and
@@ -248,25 +253,18 @@ TEST_F(Recorrido, Capitulo_05_el_ultimo_tubo_el_agua_y_lo_guardado_en_el_armario
   cruza("a_la_escalera_por_23", PUERTA_23, id_vista::hueco_escalera, LLEGA_POR_23);
   por_la_escalera("a_la_llave", PLANTA_TUBERIAS, PLANTA_LLAVE);
   cruza("sala_llave_agua", PUERTA_40, id_vista::sala_llave_agua, LLEGA_POR_40);
-  arrastra_del_hueco(1, a_imagen(SOBRE_LA_LLAVE_DE_PASO));
-  const sf::Image m81 = del_paquete("agua_abierta_ilustrado");
-  img = espera_quieto("mensaje_81", [&](const sf::Image& i) { return centrado(i, m81); });
-  ASSERT_TRUE(centrado(img, m81)) << "message 81 should follow the valve turned in view 24";
-  clic_hasta("mensaje_81_leido", {160, 100}, [&](const sf::Image& i) { return !centrado(i, m81); });
-  img = llega("ante_la_llave", id_vista::sala_llave_agua, ANTE_LA_LLAVE);
+  img = suelta_con_mensaje("mensaje_81", 1, SOBRE_LA_LLAVE_DE_PASO, "agua_abierta_ilustrado", ANTE_LA_LLAVE);
   EXPECT_EQ(mochila_distinta(img, {"linterna_on", "matamoscas", "llave_inglesa"}), "") << "the wrench back, last";
 
   // Down to the dining room: the wrench and the swatter into the cupboard.
   cruza("a_la_escalera_por_24", PUERTA_24, id_vista::hueco_escalera, LLEGA_POR_24);
-  por_la_escalera("al_comedor", PLANTA_LLAVE, PLANTA_COMEDOR);
-  cruza("comedor", PUERTA_38, id_vista::comedor, LLEGA_POR_38);
+  al_comedor("primera", PLANTA_LLAVE);
   guarda_en_el_armario("guarda_la_llave_inglesa", 2, 1);
   img = guarda_en_el_armario("guarda_el_matamoscas", 1, 2);
   EXPECT_EQ(mochila_distinta(img, {"linterna_on"}), "") << "after storing the wrench and the swatter";
 
   // Back into the dark, to the last room: the shovel and the magnifier.
-  anda_hasta("hacia_la_puerta_22", HACIA_LA_PUERTA_22);
-  cruza("a_la_escalera_por_22", PUERTA_22, id_vista::hueco_escalera, LLEGA_POR_22);
+  a_la_planta_6("primera");
   por_la_escalera("otra_vez_a_oscuras", PLANTA_COMEDOR, PLANTA_OSCURA);
   recorre("segunda_", std::begin(A_LA_ULTIMA_SALA), std::end(A_LA_ULTIMA_SALA));
   coge_a_oscuras(PALA, 1);
@@ -275,13 +273,11 @@ TEST_F(Recorrido, Capitulo_05_el_ultimo_tubo_el_agua_y_lo_guardado_en_el_armario
 
   // Back to the dining room: the torch and the shovel into the cupboard; out to the stairs.
   recorre("segunda_", std::begin(A_LA_PLANTA_7), std::end(A_LA_PLANTA_7));
-  por_la_escalera("otra_vez_al_comedor", PLANTA_OSCURA, PLANTA_COMEDOR);
-  cruza("otra_vez_comedor", PUERTA_38, id_vista::comedor, LLEGA_POR_38);
+  al_comedor("segunda", PLANTA_OSCURA);
   guarda_en_el_armario("guarda_la_linterna", 0, 3);
   img = guarda_en_el_armario("guarda_la_pala", 0, 4);
   EXPECT_EQ(mochila_distinta(img, {"lupa"}), "") << "after storing the torch and the shovel";
-  anda_hasta("otra_vez_hacia_la_puerta_22", HACIA_LA_PUERTA_22);
-  img = cruza("fin_en_la_planta_6", PUERTA_22, id_vista::hueco_escalera, LLEGA_POR_22);
+  img = a_la_planta_6("segunda");
   EXPECT_EQ(mochila_distinta(img, {"lupa"}), "") << "on floor 6 at the end";
   termina(5, img);
 

@@ -215,6 +215,20 @@ class capitulo : public con_teclado {
     return img;
   }
 
+  // The item of the bar's slot k dropped at a world point, and what it does there ends in a
+  // message (a pack picture centred over the dimmed scene), dismissed with a click; then he
+  // stands at pie in the same view. The screenshot once he does, the bar lit again.
+  sf::Image suelta_con_mensaje(const std::string& nombre, int k, sf::Vector2f punto, const std::string& mensaje,
+                               sf::Vector2f pie) {
+    arrastra_del_hueco(k, a_imagen(punto));
+    const sf::Image dibujo = del_paquete(mensaje);
+    const sf::Image img = espera_quieto(nombre, [&](const sf::Image& i) { return centrado(i, dibujo); });
+    EXPECT_TRUE(centrado(img, dibujo)) << nombre << ": " << mensaje << " should show in view " << int(vista)
+                                       << " once slot " << k << "'s item is dropped at " << ::testing::PrintToString(punto);
+    clic_hasta(nombre + "_leido", {160, 100}, [&](const sf::Image& i) { return !centrado(i, dibujo); });
+    return llega(nombre + "_tras", vista, pie);
+  }
+
   // The dining-room cupboard (view 11): he walks to its front and, when it is shut, opens it
   // with a click on its drawers. The screenshot with it open.
   sf::Image abre_el_armario(const std::string& nombre) {
