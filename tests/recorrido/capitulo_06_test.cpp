@@ -48,9 +48,6 @@ const sf::Vector2f ANTE_EL_BOTIQUIN{1460.f, 1144.f}, LAXANTE{1488.f, 1121.f};
 constexpr int ANCHO_BOTIQUIN = 22;
 
 // The dining-room cupboard and where a character stands to use it.
-const sf::Vector2f ARMARIO{827.f, 856.f};
-const sf::Vector2f EN_EL_ARMARIO = ARMARIO + sf::Vector2f(36.f, 44.f);  // on its shelves, clear of the door
-constexpr int ANCHO_ARMARIO = 73, ALTO_ARMARIO = 80;
 
 // One frame of a pack picture made of frames side by side.
 sf::Image cuadro_de(const std::string& nombre, int k, int ancho) {
@@ -74,28 +71,6 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
       }
     return float(iguales) / float(zona.width * zona.height);
   };
-  // The dining-room cupboard stands open when its open picture shows where it stands.
-  const auto armario_abierto = [this, abierto = cuadro_de("armario", 1, ANCHO_ARMARIO)](const sf::Image& img) {
-    return parecido(img, abierto, a_imagen(ARMARIO)) > 0.6f;
-  };
-  // Before the cupboard, opened with a click when it is shut; the item of slot k dragged onto
-  // its shelves goes onto the next free one, and the bar then shows what is left.
-  const auto guarda_en_el_armario = [&](const std::string& nombre, int k, std::initializer_list<const char*> quedan) {
-    sf::Image img = llega(nombre + "_ante_el_armario", vista, donde);
-    const sf::IntRect armario(a_imagen(ARMARIO), {ANCHO_ARMARIO, ALTO_ARMARIO});
-    if (!armario_abierto(img)) {
-      clic_en_mundo(ARMARIO + sf::Vector2f(20.f, 40.f));
-      img = espera_quieta_la_zona(nombre + "_armario_abierto", armario, 3, armario_abierto);
-      EXPECT_TRUE(armario_abierto(img)) << nombre << ": the cupboard should stand open";
-    }
-    arrastra_del_hueco(k, a_imagen(EN_EL_ARMARIO));
-    img = espera_quieta_la_zona(nombre, ESCENA_SIN_BARRA, 3,
-                                [&](const sf::Image& i) { return mochila_distinta(i, quedan).empty(); });
-    EXPECT_EQ(mochila_distinta(img, quedan), "") << nombre << ": stored in the cupboard";
-    donde = ANTE_EL_ARMARIO;
-    return img;
-  };
-
   sf::Image img = empieza(6, id_vista::hueco_escalera, LLEGADA_38);
   ASSERT_NE(ventana, 0u);
   EXPECT_EQ(mochila_distinta(img, {"lupa"}), "") << "the start";
@@ -130,8 +105,10 @@ TEST_F(Recorrido, Capitulo_06_el_biberon_el_laxante_el_vigilante_sediento_y_la_p
 
   // The bottle and the magnifier put away.
   anda_hasta("hacia_el_armario", ANTE_EL_ARMARIO - sf::Vector2f(15.f, 0.f));
-  guarda_en_el_armario("biberon_guardado", 0, {"lupa", "queso", "lata_sardinas"});
-  img = guarda_en_el_armario("lupa_guardada", 0, {"queso", "lata_sardinas"});
+  img = guarda_en_el_armario("biberon_guardado", 0, "biberon", 5);
+  EXPECT_EQ(mochila_distinta(img, {"lupa", "queso", "lata_sardinas"}), "");
+  img = guarda_en_el_armario("lupa_guardada", 0, "lupa", 6);
+  EXPECT_EQ(mochila_distinta(img, {"queso", "lata_sardinas"}), "");
 
   // Down to the visiting room.
   anda_hasta("hacia_la_puerta_22", LLEGADA_22 + sf::Vector2f(30.f, 0.f));

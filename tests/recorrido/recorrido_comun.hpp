@@ -51,8 +51,10 @@ inline sf::Vector2f camara_de(id_vista v, sf::Vector2f pie) {
 inline constexpr float ARRIBA_TRAMO[] = {864, 752, 640, 529, 417, 306, 194, 83};
 inline const sf::Vector2f TAM_TRAMO{166.f, 108.f};
 inline constexpr unsigned ALTO_ESCENA = 176;  // the picture above the bar
-inline constexpr int HOLGURA_CAMARA = 4;
-inline constexpr int ESPERA_CLIC = 100;        // screenshots before a click counts as lost       // how far the camera may stand from where it is expected
+inline constexpr int HOLGURA_CAMARA = 4;       // how far the camera may stand from where it is expected
+inline constexpr int ESPERA_CLIC = 100;        // screenshots before a click counts as lost
+// The dining-room cupboard's top-left corner, and where a character stands to use it.
+inline const sf::Vector2f ARMARIO{827.f, 856.f}, ANTE_EL_ARMARIO{915.f, 956.f};
 
 // A chapter of the route: the game and what the test knows of where the character in control
 // stands, from which it works out the camera and so where a world point shows.
@@ -221,6 +223,44 @@ class capitulo : public con_teclado {
   // The item of the bar's slot k dragged onto the one in slot j, to combine them: j counted
   // once the dragged item has left its slot and those after it have moved up.
   void combina(int k, int j) { arrastra_del_hueco(k, hueco(j) - sf::Vector2i(0, 8)); }
+  // The item of the bar's slot k dropped at a world point, and what it does there ends in a
+  // message (a pack picture centred over the dimmed scene), dismissed with a click; then he
+  // stands at pie in the same view. The screenshot once he does, the bar lit again.
+  sf::Image suelta_con_mensaje(const std::string& nombre, int k, sf::Vector2f punto, const std::string& mensaje,
+                               sf::Vector2f pie) {
+    arrastra_del_hueco(k, a_imagen(punto));
+    lee_el_mensaje(nombre, mensaje);
+    return llega(nombre + "_tras", vista, pie);
+  }
+
+  // The dining-room cupboard (view 11): he walks to its front and, when it is shut, opens it
+  // with a click on its drawers. The screenshot with it open.
+  sf::Image abre_el_armario(const std::string& nombre) {
+    if (vista != id_vista::comedor) ADD_FAILURE() << nombre << ": the cupboard is in view 11, not " << int(vista);
+    sf::Image img = anda_hasta(nombre + "_ante_el_armario", ANTE_EL_ARMARIO);
+    if (armario_abierto(img)) return img;
+    const sf::IntRect zona(a_imagen(ARMARIO), {73, 80});
+    int n = 0;
+    img = espera_quieta_la_zona(nombre + "_abierto", zona, 3, [&](const sf::Image& i) {
+      if (!armario_abierto(i) && n++ % ESPERA_CLIC == 0) clic_en_mundo(ARMARIO + sf::Vector2f(18.f, 40.f));
+      return armario_abierto(i);
+    });
+    EXPECT_TRUE(armario_abierto(img)) << nombre << ": the cupboard should stand open (frame 1) at "
+                                      << ::testing::PrintToString(a_imagen(ARMARIO));
+    return img;
+  }
+  // Its picture's first two frames, shut and open, told apart by their left part: drawers
+  // when shut, the open door's dark back when open (the items stand further right).
+  bool armario_abierto(const sf::Image& img) const {
+    static const sf::Image marcos = del_paquete("armario");
+    const auto marco = [&](int m) {
+      sf::Image parte;
+      parte.create(36, 80);
+      parte.copy(marcos, 0, 0, {73 * m, 0, 36, 80});
+      return parecido(img, parte, a_imagen(ARMARIO));
+    };
+    return marco(1) > 0.8f && marco(0) < 0.5f;
+  }
 
   id_vista vista = id_vista::exterior;
   sf::Vector2f donde;      // where the character in control stands, as far as the test knows
@@ -306,21 +346,22 @@ class capitulo : public con_teclado {
   // size; a drop on the cupboard puts an item into the next free one.
   static sf::Vector2f hueco_del_armario(int n) {
     constexpr float ESTANTES[] = {7.f, 23.f, 40.f, 56.f, 68.f};
-    return {827.f + (n % 2 != 0 ? 56.f : 42.f), 856.f + ESTANTES[n / 2]};
+    return ARMARIO + sf::Vector2f(n % 2 != 0 ? 56.f : 42.f, ESTANTES[n / 2]);
   }
-  // The item of the bar's slot k dragged onto the open cupboard: he puts it on its place n.
-  // The screenshot once it lies there and he stands still before the cupboard.
+  // The item of the bar's slot k dragged onto the cupboard, opened first when shut: he puts it
+  // on its place n. The screenshot once it lies there and he stands still before the cupboard.
   sf::Image guarda_en_el_armario(const std::string& nombre, int k, const std::string& icono, int n) {
-    arrastra_del_hueco(k, a_imagen({850.f, 900.f}));
+    abre_el_armario(nombre);
+    arrastra_del_hueco(k, a_imagen(ARMARIO + sf::Vector2f(18.f, 40.f)));
     return espera_y_llega(nombre, id_vista::comedor, ANTE_EL_ARMARIO, se_ve_el_objeto(icono, hueco_del_armario(n)),
                           "on the cupboard's place " + std::to_string(n) + ", " + objeto_en(icono, hueco_del_armario(n)));
   }
-  // The item on the open cupboard's place n taken into the bar's slot k.
+  // The item on the cupboard's place n (opened first when shut) taken into the bar's slot k.
   sf::Image saca_del_armario(const std::string& nombre, int n, const std::string& icono, int k) {
+    abre_el_armario(nombre);
     coge(nombre, a_imagen(hueco_del_armario(n) + sf::Vector2f(4.f, 4.f)), icono, k);
     return llega(nombre + "_fuera", id_vista::comedor, ANTE_EL_ARMARIO);
   }
-  inline static const sf::Vector2f ANTE_EL_ARMARIO{915.f, 956.f};
 
   // The best of a sheet's frames (tam each, side by side) drawn with its top-left corner at a
   // world point: a guard or a machine that moves through them.
