@@ -62,7 +62,7 @@ TEST_F(Recorrido, Capitulo_04_a_oscuras_por_dos_tubos_y_la_llave_inglesa_y_dos_t
 
   // The wrench on the valve shuts the water off, and goes back to the end of the bar.
   arrastra_del_hueco(2, a_imagen(LLAVE_DE_PASO));
-  img = lee_el_mensaje("agua_cortada", "agua_cortada_ilustrado");
+  lee_el_mensaje("agua_cortada", "agua_cortada_ilustrado");
   img = llega("agua_cortada_quieto", V::sala_llave_agua, ANTE_LA_LLAVE_DE_PASO);
   EXPECT_EQ(mochila_distinta(img, {"linterna_on", "tubo_1", "tubo_2", "llave_inglesa"}), "")
       << "the wrench back in the bar after the valve";

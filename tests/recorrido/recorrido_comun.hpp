@@ -327,7 +327,8 @@ class capitulo : public con_teclado {
   }
 
   // --- A closed door opened by a click on it (a point of its picture in the world): he walks
-  // to its access point, in the view he is in, and opens it; a second click crosses.
+  // to its access point, in the view he is in (dark or lit), and opens it; a second click
+  // crosses.
   sf::Image abre_la_puerta(const std::string& nombre, sf::Vector2f puerta, sf::Vector2f acceso) {
     clic_en_mundo(puerta);
     return llega(nombre, vista, acceso);
