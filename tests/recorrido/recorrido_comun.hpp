@@ -125,8 +125,10 @@ class capitulo : public con_teclado {
   }
 
   // The character in control arrives at pie in view v: the view shows and the picture around
-  // him has stood still over a few screenshots. The last screenshot.
+  // him has stood still over a few screenshots (in a dark room, by the torch: llega_a_oscuras).
+  // The last screenshot.
   sf::Image llega(const std::string& nombre, id_vista v, sf::Vector2f pie) {
+    if (a_oscuras(v)) return llega_a_oscuras(nombre, v, pie);
     vista = v;
     donde = pie;
     const sf::Vector2f c = camara_de(v, pie);
@@ -158,13 +160,13 @@ class capitulo : public con_teclado {
   // A click on a door (at a point of its picture in the world, away from the character: a
   // click on him is his): he walks to it and goes through, arriving at llegada in view v. A
   // click the game is not ready for yet (a gesture ending) is lost: again, now and then,
-  // until the view has gone.
+  // until the view has gone (out of a dark room: until he has gone from where he stood).
   sf::Image cruza(const std::string& nombre, sf::Vector2f puerta, id_vista v, sf::Vector2f llegada) {
     const id_vista desde = vista;
     const sf::Vector2f pie = donde;
-    const auto fuera = [&](const sf::Image& img) { return !en_vista(img, desde, pie); };
     for (int vez = 0; vez < 5; ++vez) {
       clic_en_mundo(puerta);
+      const auto fuera = se_ha_ido(desde, pie);
       int n = 0;
       if (fuera(espera(nombre + "_saliendo", [&](const sf::Image& img) { return fuera(img) || ++n > ESPERA_CLIC; })))
         break;
@@ -605,5 +607,127 @@ class capitulo : public con_teclado {
     }
     ADD_FAILURE() << nombre << ": he should get up the well's shaft within " << INTENTOS_POZO << " tries";
     return juego->captura(ventana);
+  }
+
+  // --- The dark rooms (views 2 to 5): black but for the torch's disc of light around the
+  // pointer, where the room shows in grey. Each is one 320 by 200 cell of the world, so its
+  // camera never moves.
+  static bool a_oscuras(id_vista v) { return v >= id_vista::zona_oscura_1 && v <= id_vista::zona_oscura_4; }
+  static constexpr int RADIO_LUZ = 36;  // the disc in full light; the torch shades its rim beyond
+
+  // The room's picture as the torch shows it: its luminance.
+  static int gris_de(const sf::Color& c) { return int(std::lround(0.299 * c.r + 0.587 * c.g + 0.114 * c.b)); }
+  // How many picture pixels in zona differ from the room's picture in grey, with the camera there.
+  static int tapados(const sf::Image& img, sf::Vector2i camara, const sf::IntRect& zona) {
+    const sf::Image& mundo = mundo_empaquetado();
+    int n = 0;
+    for (int y = zona.top; y < zona.top + zona.height; ++y)
+      for (int x = zona.left; x < zona.left + zona.width; ++x) {
+        const int g = gris_de(mundo.getPixel(unsigned(camara.x + x), unsigned(camara.y + y)));
+        n += distancia(en(img, x, y), sf::Color(sf::Uint8(g), sf::Uint8(g), sf::Uint8(g))) > 10;
+      }
+    return n;
+  }
+  // The dark room with its camera there shows lit around the picture point luz: most of the
+  // disc is the room's picture in grey, some of it bright, and far from it all is black.
+  static bool alumbrada(const sf::Image& img, sf::Vector2i camara, sf::Vector2i luz) {
+    constexpr int LEJOS = 70, PASO = 3;
+    int dentro = 0, tapa = 0, claros = 0, fuera = 0, negros = 0;
+    for (int y = 0; y < int(ALTO_ESCENA); y += PASO)
+      for (int x = 0; x < int(ANCHO); x += PASO) {
+        const int d2 = (x - luz.x) * (x - luz.x) + (y - luz.y) * (y - luz.y);
+        const sf::Color c = en(img, x, y);
+        if (d2 > LEJOS * LEJOS) {
+          ++fuera;
+          negros += negro(c);
+        } else if (d2 <= RADIO_LUZ * RADIO_LUZ) {
+          ++dentro;
+          tapa += tapados(img, camara, {x, y, 1, 1});
+          claros += gris(c) && c.r > 40;
+        }
+      }
+    return dentro > 0 && tapa * 10 <= dentro * 4 && claros * 4 >= dentro && negros * 10 >= fuera * 9;
+  }
+
+  // Where the light stands beside him standing at the picture point p: on the room's side, so
+  // that it shows him and not the door he came through, which stands behind him.
+  static sf::Vector2i luz_junto_a(sf::Vector2i p) {
+    return {p.x < int(ANCHO) / 2 ? p.x + RADIO_LUZ : p.x - RADIO_LUZ, p.y - 27};
+  }
+  // A few columns of his body beside his middle, on the room's side, which the door behind
+  // him does not reach (a door's access point stands at most two pixels inside it); narrow
+  // enough for him seen from the side.
+  static sf::IntRect cuerpo_en(sf::Vector2i p) {
+    return {p.x < int(ANCHO) / 2 ? p.x + 2 : p.x - 5, p.y - 46, 5, 34};
+  }
+  // He stands at the picture point p of the dark room, with the light beside him: the room
+  // shows lit there, and his body hides its picture (a quarter of those columns will do: seen
+  // from the side he is thin, and the bare room matches its picture to a pixel).
+  bool esta_a_oscuras(const sf::Image& img, sf::Vector2i p) const {
+    const sf::IntRect cuerpo = cuerpo_en(p);
+    return alumbrada(img, camara, luz_junto_a(p)) && tapados(img, camara, cuerpo) * 4 >= cuerpo.width * cuerpo.height;
+  }
+
+  // He arrives at pie in dark room v: the light beside him until the room shows lit there,
+  // he shows in it and he stands still.
+  sf::Image llega_a_oscuras(const std::string& nombre, id_vista v, sf::Vector2f pie) {
+    vista = v;
+    donde = pie;
+    const sf::Vector2f c = camara_de(v, pie);
+    camara = {int(c.x), int(c.y)};
+    const sf::Vector2i p = a_imagen(pie);
+    mueve(luz_junto_a(p));
+    const sf::IntRect alrededor(p.x - 20, p.y - 60, 40, 64);
+    const sf::Image img = espera_quieta_la_zona(nombre, alrededor, 3, [&](const sf::Image& i) { return esta_a_oscuras(i, p); });
+    const sf::IntRect cuerpo = cuerpo_en(p);
+    EXPECT_TRUE(esta_a_oscuras(img, p)) << nombre << ": dark view " << int(v) << " lit around "
+                                        << ::testing::PrintToString(luz_junto_a(p)) << ", with him at "
+                                        << ::testing::PrintToString(pie) << " (" << tapados(img, camara, cuerpo)
+                                        << " of " << cuerpo.width * cuerpo.height << " pixels of his body over the room)";
+    return img;
+  }
+
+  // Whether he has gone from view v, where he stood at pie, after a click on a door. Out of a
+  // dark room the light goes back beside him, and he has gone once three screenshots in a row
+  // no longer show him there: the first may still show the light where the click left it.
+  std::function<bool(const sf::Image&)> se_ha_ido(id_vista v, sf::Vector2f pie) {
+    if (!a_oscuras(v)) return [v, pie](const sf::Image& img) { return !en_vista(img, v, pie); };
+    const sf::Vector2i p = a_imagen(pie);
+    mueve(luz_junto_a(p));
+    return [this, p, seguidas = 0](const sf::Image& img) mutable {
+      seguidas = esta_a_oscuras(img, p) ? 0 : seguidas + 1;
+      return seguidas >= 3;
+    };
+  }
+
+  // An item lying in a dark room, its picture's top-left corner at esquina in the world and
+  // lado its size there: the light over it until it shows there, hiding the room's picture.
+  // The picture point to click on it.
+  sf::Vector2i busca_a_oscuras(const std::string& nombre, sf::Vector2f esquina, sf::Vector2i lado = {8, 8}) {
+    const sf::Vector2i e = a_imagen(esquina), centro = e + lado / 2;
+    const sf::IntRect zona(e, lado);
+    mueve(centro);
+    const auto visto = [&](const sf::Image& img) {
+      return alumbrada(img, camara, centro) && tapados(img, camara, zona) * 10 >= lado.x * lado.y * 3;
+    };
+    const sf::Image img = espera(nombre, visto);
+    EXPECT_TRUE(visto(img)) << nombre << ": the item at " << ::testing::PrintToString(esquina) << " in dark view "
+                            << int(vista) << " should show in the light (" << tapados(img, camara, zona) << " of "
+                            << lado.x * lado.y << " pixels over the room)";
+    return centro;
+  }
+  // The item found there in the light and taken into the bar's slot k: its comment is seen
+  // where it stands, in the middle, since the dimming leaves the dark black.
+  sf::Image coge_a_oscuras(const std::string& nombre, sf::Vector2f esquina, const std::string& icono, int k) {
+    const sf::IntRect CAJA_COMENTARIO(70, 70, 180, 60);  // inside the narrowest comment's box
+    return coge(nombre, busca_a_oscuras(nombre + "_a_la_luz", esquina), icono, k, CAJA_COMENTARIO);
+  }
+
+  // --- A closed door opened by a click on it (a point of its picture in the world) where its
+  // picture is not looked at (in the dark only the torch's disc shows): he walks to its access
+  // point, in the view he is in, and opens it; a second click crosses.
+  sf::Image abre_la_puerta(const std::string& nombre, sf::Vector2f puerta, sf::Vector2f acceso) {
+    clic_en_mundo(puerta);
+    return llega(nombre, vista, acceso);
   }
 };

@@ -471,13 +471,15 @@ class con_partida : public con_juego {
   }
   // A click on an item lying there (a picture pixel): its comment fills the screen until a
   // click, then the question whether to take it, answered yes; he bends for it and it ends
-  // in the bar's slot k. The screenshot with it there.
-  sf::Image coge(const std::string& nombre, sf::Vector2i punto, const std::string& icono, int k) {
+  // in the bar's slot k. The screenshot with it there. The comment is seen by what changes in
+  // zona: the whole scene, which the dimming changes, or where the comment stands.
+  sf::Image coge(const std::string& nombre, sf::Vector2i punto, const std::string& icono, int k,
+                 const sf::IntRect& zona = ESCENA_SIN_BARRA) {
     const sf::Image antes = juego->captura(ventana);
     // The gesture may still run with nothing left to see (disguised, he does not bend): a
     // click now and then until the comment is up.
-    const int todo = ESCENA_SIN_BARRA.width * ESCENA_SIN_BARRA.height;
-    const auto con_comentario = [&](const sf::Image& img) { return cambios_en(antes, img, ESCENA_SIN_BARRA) * 2 > todo; };
+    const int todo = zona.width * zona.height;
+    const auto con_comentario = [&](const sf::Image& img) { return cambios_en(antes, img, zona) * 2 > todo; };
     clic_hasta(nombre + "_comentario_llega", punto, con_comentario);
     const sf::Image comentario = espera_quieto(nombre + "_comentario", con_comentario);
     juego->clic(ventana, 160 * ESCALA, 100 * ESCALA);
