@@ -119,7 +119,9 @@ etapas partida(sf::Image& primer_fotograma) {
   t[2] = pasa_aviso(juego, w, "aviso_critica", VISTA_CRITICA, inicio);
   const sf::Image pregunta = espera_quieto(juego, w, "pregunta_continuar", algo_dibujado);
   t[3] = desde(inicio);
-  juego.clic(w, si.x * ESCALA + 1, si.y * ESCALA + 1);
+  // Tapped, as a touchpad sends it: a click would hold the button down for the driver's own
+  // 50 ms, counted against the game.
+  juego.toque(w, si.x * ESCALA + 1, si.y * ESCALA + 1);
   // The question's box changed: the first frame drawn after it.
   primer_fotograma = espera(juego, w, "primer_fotograma",
                             [&](const sf::Image& img) { return cambiada(img, pregunta, caja); });
