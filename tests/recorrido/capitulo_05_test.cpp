@@ -67,69 +67,6 @@ const sf::Vector2f SOBRE_TUBO_3_ROTO{825.f, 1025.f}, TRAS_REPARAR{800.f, 1152.f}
 const sf::Vector2f SOBRE_LA_LLAVE_DE_PASO{1183.f, 1087.f}, ANTE_LA_LLAVE{1165.f, 1138.f};
 const int PLANTA_TUBERIAS = 2, PLANTA_COMEDOR = 6, PLANTA_OSCURA = 7, PLANTA_LLAVE = 8;
 
-// The grey the torch gives a pixel of the world picture, as its light computes it.
-int en_gris(const sf::Color& c) { return int(std::lround(0.299 * c.r + 0.587 * c.g + 0.114 * c.b)); }
-
-// In a dark room, the torch lit at the picture pixel luz: the share of its full light's
-// pixels, but for the box where the character stands, that show in grey the world picture of
-// the dark room with its camera at esquina; and the share of the box's that differ from it,
-// showing him.
-struct a_la_luz {
-  float sala = 0.f, personaje = 0.f;
-};
-a_la_luz alumbrado(const sf::Image& img, sf::Vector2i esquina, sf::Vector2i luz, const sf::IntRect& caja) {
-  constexpr int RADIO = 36;  // well inside the disc's full light
-  const sf::Image& mundo = mundo_empaquetado();
-  int sala = 0, sala_igual = 0, personaje = 0, personaje_distinto = 0;
-  for (int y = luz.y - RADIO; y <= luz.y + RADIO; y += 2)
-    for (int x = luz.x - RADIO; x <= luz.x + RADIO; x += 2) {
-      if (x < 0 || y < 0 || x >= int(ANCHO) || y >= int(ALTO_ESCENA)) continue;
-      if ((x - luz.x) * (x - luz.x) + (y - luz.y) * (y - luz.y) > RADIO * RADIO) continue;
-      const sf::Color visto = en(img, x, y);
-      const int esperado = en_gris(mundo.getPixel(unsigned(esquina.x + x), unsigned(esquina.y + y)));
-      const int diferencia = std::abs(int(visto.r) - esperado);
-      if (caja.contains(x, y)) {
-        ++personaje;
-        personaje_distinto += diferencia > 24;
-      } else {
-        ++sala;
-        sala_igual += gris(visto) && diferencia <= 8;
-      }
-    }
-  return {sala ? float(sala_igual) / float(sala) : 0.f, personaje ? float(personaje_distinto) / float(personaje) : 0.f};
-}
-
-// The four dark rooms share their walls' picture; what stands in each tells them apart, and
-// near the doors only a little: the room the light shows is the one it matches best, by a
-// margin (the same screen gives the same shares, so a small one is a sure one).
-const id_vista SALAS_OSCURAS[] = {id_vista::zona_oscura_1, id_vista::zona_oscura_2, id_vista::zona_oscura_3,
-                                  id_vista::zona_oscura_4};
-bool es_oscura(id_vista v) { return std::find(std::begin(SALAS_OSCURAS), std::end(SALAS_OSCURAS), v) != std::end(SALAS_OSCURAS); }
-struct sala_vista {
-  id_vista sala = id_vista::exterior;  // none
-  float parecido = 0.f, siguiente = 0.f, personaje = 0.f;
-};
-sala_vista sala_alumbrada(const sf::Image& img, sf::Vector2i luz, const sf::IntRect& caja) {
-  sala_vista vista;
-  for (id_vista v : SALAS_OSCURAS) {
-    const vistas::fila_vista& r = rectangulo_de(v);
-    const a_la_luz a = alumbrado(img, {int(r.min_x), int(r.min_y)}, luz, caja);
-    if (a.sala > vista.parecido) {
-      vista.siguiente = vista.parecido;
-      vista = {v, a.sala, vista.siguiente, a.personaje};
-    } else {
-      vista.siguiente = std::max(vista.siguiente, a.sala);
-    }
-  }
-  return vista;
-}
-bool se_le_ve_en(const sala_vista& s, id_vista v) {
-  return s.sala == v && s.parecido > 0.7f && s.parecido - s.siguiente > 0.02f && s.personaje > 0.15f;
-}
-
-// Where a character standing at pie (picture pixel) shows: 25 by 54 above his feet.
-sf::IntRect caja_de(sf::Vector2i pie) { return {pie.x - 12, pie.y - 54, 25, 55}; }
-
 // The save's lines from the key's on, as many as asked.
 std::string lineas_tras(const std::string& texto, const std::string& clave, std::size_t cuantas) {
   const auto lineas = en_lineas(texto);
@@ -143,75 +80,12 @@ TEST_F(Recorrido, Capitulo_05_el_ultimo_tubo_el_agua_y_lo_guardado_en_el_armario
   ASSERT_NE(ventana, 0u);
   EXPECT_EQ(mochila_distinta(img, {"linterna_on", "llave_inglesa"}), "") << "at the start";
 
-  // In a dark room the view's picture shows only by the torch: he has arrived at pie in dark
-  // view v when, with the pointer over him, the light shows him there in that room, and
-  // nothing has moved around him for a few screenshots.
-  const auto llega_a_oscuras = [&](const std::string& nombre, id_vista v, sf::Vector2f pie) {
-    vista = v;
-    donde = pie;
-    const sf::Vector2f c = camara_de(v, pie);
-    camara = {int(c.x), int(c.y)};
-    const sf::Vector2i p = a_imagen(pie), luz(p.x, p.y - 27);
-    const sf::IntRect caja = caja_de(p);
-    mueve(luz);
-    const sf::Image llegada = espera_quieta_la_zona(nombre, caja, 3, [&](const sf::Image& i) {
-      return se_le_ve_en(sala_alumbrada(i, luz, caja), v);
-    });
-    const sala_vista s = sala_alumbrada(llegada, luz, caja);
-    EXPECT_TRUE(se_le_ve_en(s, v)) << nombre << ": in dark view " << int(v) << " he should stand at "
-                                   << ::testing::PrintToString(pie) << " lit by the torch at "
-                                   << ::testing::PrintToString(luz) << "; the light shows view " << int(s.sala)
-                                   << " best (" << s.parecido << " of its picture, the next " << s.siguiente
-                                   << "), and " << s.personaje << " of his box shows him";
-    return llegada;
-  };
-  // A click on a door (a world point of its picture) where a dark room is on either side:
-  // the light stays on the door he walks to, so the click was taken once something changes
-  // around it; until then, again now and then. He arrives beyond it.
-  const auto cruza_a_oscuras = [&](const std::string& prefijo, const paso& por) {
-    const std::string nombre = prefijo + por.nombre;
-    const sf::Vector2i p = a_imagen(por.puerta);
-    const sf::IntRect cerca(p.x - 40, p.y - 30, 80, 100);
-    for (int vez = 0; vez < 5; ++vez) {
-      mueve(p);
-      const sf::Image antes = espera_quieta_la_zona(nombre + "_ante_la_puerta", cerca, 2, [](const sf::Image&) { return true; });
-      clic_en_mundo(por.puerta);
-      int n = 0;
-      const sf::Image tras = espera(nombre + "_saliendo", [&](const sf::Image& i) {
-        return cambios_en(antes, i, cerca) > 0 || ++n > ESPERA_CLIC;
-      });
-      if (cambios_en(antes, tras, cerca) > 0) break;
-    }
-    return es_oscura(por.vista) ? llega_a_oscuras(nombre, por.vista, por.llegada) : llega(nombre, por.vista, por.llegada);
-  };
   const auto recorre = [&](const std::string& prefijo, const paso* desde, const paso* hasta) {
-    for (const paso* p = desde; p != hasta; ++p) cruza_a_oscuras(prefijo, *p);
+    for (const paso* p = desde; p != hasta; ++p) cruza(prefijo + p->nombre, p->puerta, p->vista, p->llegada);
   };
-  // An item lying in a dark room taken into the bar's slot k: the pointer over it lights it,
-  // and a click walks him there. Its comment shows in a box over the dark (which dimming
-  // leaves as black as it was) until a click; then the question whether to take it, yes.
-  const auto coge_a_oscuras = [&](const en_el_suelo& cosa, int k) {
-    const std::string nombre = cosa.icono;
-    const sf::Image comentario = del_paquete(nombre + "_recogida_ilustrado"), icono = del_paquete(nombre);
-    const auto con_comentario = [&](const sf::Image& i) { return centrado(i, comentario); };
-    const sf::Vector2i punto = a_imagen(cosa.esquina + sf::Vector2f(4.f, 4.f));
-    int n = 0;
-    const sf::Image visto = espera(nombre + "_comentario", [&](const sf::Image& i) {
-      if (!con_comentario(i) && n++ % ESPERA_CLIC == 0) pulsa(punto);
-      return con_comentario(i);
-    });
-    EXPECT_TRUE(con_comentario(visto)) << nombre << "'s comment should show once he reaches it in dark view "
-                                       << int(vista);
-    clic({160, 100});
-    const sf::Image pregunta = del_paquete("msj_comentario_confirmar_recogida");
-    const sf::IntRect caja = caja_pregunta("msj_comentario_confirmar_recogida");
-    const sf::Vector2i arriba(caja.left, caja.top);
-    contesta_si(nombre + "_pregunta", "msj_comentario_confirmar_recogida",
-                [&](const sf::Image& i) { return parecido(i, pregunta, arriba) > 0.8f; });
-    const sf::Image en_la_mochila = espera_quieto(nombre + "_en_la_mochila", [&](const sf::Image& i) {
-      return icono_en_hueco(i, icono, k) > 0.9f;
-    });
-    EXPECT_GT(icono_en_hueco(en_la_mochila, icono, k), 0.9f) << nombre << " should be in slot " << k;
+  // An item lying in a dark room taken into the bar's slot k; he stands where he took it.
+  const auto recoge = [&](const en_el_suelo& cosa, int k) {
+    const sf::Image en_la_mochila = coge_a_oscuras(cosa.icono, cosa.esquina, cosa.icono, k);
     donde = cosa.recogida;
     return en_la_mochila;
   };
@@ -231,12 +105,12 @@ TEST_F(Recorrido, Capitulo_05_el_ultimo_tubo_el_agua_y_lo_guardado_en_el_armario
   // pipe in the fourth; the bar is full.
   a_la_planta("a_la_planta_oscura", PLANTA_OSCURA);
   recorre("primera_", std::begin(A_LA_ULTIMA_SALA), std::end(A_LA_ULTIMA_SALA) - 1);
-  coge_a_oscuras(MATAMOSCAS, 2);
+  recoge(MATAMOSCAS, 2);
   // Door 7 is shut: a first click opens it (and its other side, door 9), a second crosses.
   clic_en_mundo(PUERTA_7);
   llega_a_oscuras("puerta_7_abierta", id_vista::zona_oscura_3, ANTE_LA_PUERTA_7);
   recorre("primera_", std::end(A_LA_ULTIMA_SALA) - 1, std::end(A_LA_ULTIMA_SALA));
-  img = coge_a_oscuras(TUBO_3, 3);
+  img = recoge(TUBO_3, 3);
   EXPECT_EQ(mochila_distinta(img, {"linterna_on", "llave_inglesa", "matamoscas", "tubo_3"}), "") << "in dark view 5";
 
   // Back through the dark to the stairwell, and down to the pipe room.
@@ -267,8 +141,8 @@ TEST_F(Recorrido, Capitulo_05_el_ultimo_tubo_el_agua_y_lo_guardado_en_el_armario
   a_la_planta_6("primera");
   a_la_planta("otra_vez_a_oscuras", PLANTA_OSCURA);
   recorre("segunda_", std::begin(A_LA_ULTIMA_SALA), std::end(A_LA_ULTIMA_SALA));
-  coge_a_oscuras(PALA, 1);
-  img = coge_a_oscuras(LUPA, 2);
+  recoge(PALA, 1);
+  img = recoge(LUPA, 2);
   EXPECT_EQ(mochila_distinta(img, {"linterna_on", "pala", "lupa"}), "") << "in dark view 5, the second time";
 
   // Back to the dining room: the torch and the shovel into the cupboard; out to the stairs.
