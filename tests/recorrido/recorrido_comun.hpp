@@ -176,10 +176,21 @@ class capitulo : public con_teclado {
   }
 
   // A click on a prisoner's picture in the bar (1 einstein, 2 melonia, 3 pistacho): control
-  // passes to him, who stands at pie in view v.
+  // passes to him, who stands at pie in view v. The theatre curtain closes over the view and
+  // opens on his, and clicks are lost until it has quite gone.
   sf::Image cambia_a(int preso, id_vista v, sf::Vector2f pie) {
+    const std::string nombre = "control_" + std::to_string(preso);
     pulsa({83 + 20 * (preso - 1) + 9, 187});
-    return llega("control_" + std::to_string(preso), v, pie);
+    espera(nombre + "_telon", con_telon);
+    espera(nombre + "_telon_abierto", [](const sf::Image& img) { return !con_telon(img); });
+    return llega(nombre, v, pie);
+  }
+  // The curtain's cloth, a deep red that no room has, shows at the picture's left or right edge,
+  // where it comes in first and goes last.
+  static bool con_telon(const sf::Image& img) {
+    const auto tela = [](const sf::Color& c) { return c.r > 140 && c.g < 25 && c.b < 25; };
+    const int alto = int(ALTO);
+    return cuenta_en(img, {0, 0, 4, alto}, tela) + cuenta_en(img, {int(ANCHO) - 4, 0, 4, alto}, tela) > alto / 4;
   }
 
   // The bar shows these items' pictures in its first slots, in order, and the rest empty;
@@ -200,4 +211,46 @@ class capitulo : public con_teclado {
   id_vista vista = id_vista::exterior;
   sf::Vector2f donde;      // where the character in control stands, as far as the test knows
   sf::Vector2i camara;     // the camera's top-left corner in the world, as last seen
+
+  // --- Giving an item to someone, and reading a message away ---
+
+  // The item of the bar's slot k (its pack picture icono) dragged onto whoever stands at pie
+  // and let go over his chest; the two walk to meet (or to the grate) and it passes, the
+  // giver ending at queda. The screenshot once it has gone from where it was let go, the bar
+  // shows quedan and nothing has moved between the two for a while.
+  sf::Image da(const std::string& nombre, int k, const std::string& icono, sf::Vector2f pie, sf::Vector2f queda,
+               std::initializer_list<const char*> quedan) {
+    const sf::Vector2i suelta = a_imagen(pie + sf::Vector2f(-8.f, -34.f));
+    const sf::Image dibujo = del_paquete(icono);
+    arrastra_del_hueco(k, suelta);
+    const sf::IntRect entre = zona_entre({donde, pie, queda});
+    const sf::Image img = espera_quieta_la_zona(nombre, entre, 3, [&](const sf::Image& i) {
+      return icono_en(i, dibujo, suelta) < 0.5f && mochila_distinta(i, quedan).empty();
+    });
+    EXPECT_EQ(mochila_distinta(img, quedan), "") << nombre << ": " << icono << " given from slot " << k;
+    llega(nombre + "_dado", vista, queda);
+    return img;
+  }
+  // Where characters standing at those points show, from their heads to their feet.
+  sf::IntRect zona_entre(std::initializer_list<sf::Vector2f> pies) const {
+    sf::Vector2i a{int(ANCHO), int(ALTO_ESCENA)}, b{0, 0};
+    for (const sf::Vector2f p : pies) {
+      const sf::Vector2i q = a_imagen(p);
+      a = {std::min(a.x, q.x - 20), std::min(a.y, q.y - 60)};
+      b = {std::max(b.x, q.x + 20), std::max(b.y, q.y + 4)};
+    }
+    a = {std::max(a.x, 0), std::max(a.y, 0)};
+    b = {std::min(b.x, int(ANCHO)), std::min(b.y, int(ALTO_ESCENA))};
+    return {a.x, a.y, std::max(b.x - a.x, 1), std::max(b.y - a.y, 1)};
+  }
+
+  // A message over the dimmed scene, its pack picture centred: once it shows, clicks on the feet
+  // of the character in control (a click left over once it has gone walks nowhere) until it
+  // has gone. The screenshot without it.
+  sf::Image lee_mensaje(const std::string& nombre, const std::string& imagen) {
+    const sf::Image dibujo = del_paquete(imagen);
+    const auto lo_muestra = [&](const sf::Image& img) { return centrado(img, dibujo); };
+    EXPECT_TRUE(lo_muestra(espera(nombre, lo_muestra))) << nombre << ": the message " << imagen << " should show";
+    return clic_hasta(nombre + "_leido", a_imagen(donde), [&](const sf::Image& img) { return !lo_muestra(img); });
+  }
 };
