@@ -45,8 +45,9 @@ const sf::FloatRect PORTON_29{1606.f, 659.f, 40.f, 93.f}, PORTON_30{1874.f, 659.
 const sf::FloatRect GATO_EN_SU_RINCON{1613.f, 761.f, 24.f, 14.f};
 // Let go there, the open can's picture lies over the plate's top rows.
 const sf::Vector2f LATA_SOBRE_LA_PLACA{1754.f, 742.f};
-// Where the can's placing leaves the two: pistacho moved off the plate, melonia beside it.
-const sf::Vector2f PISTACHO_APARTADO{1726.f, 751.f}, MELONIA_JUNTO_A_LA_PLACA{1794.f, 751.f};
+// Where the can's placing leaves melonia, beside the plate (pistacho is moved off it, to its
+// left, to (1726,751)).
+const sf::Vector2f MELONIA_JUNTO_A_LA_PLACA{1794.f, 751.f};
 
 // Melonia's way round: points of the doors clicked (her cell's floor hatch at its right end,
 // clear of her; the gates above the heads of those before them) and where each leads.
@@ -80,16 +81,21 @@ constexpr int HONDO = 150;
 TEST_F(Recorrido, Capitulo_08_los_cordones_la_placa_el_gato_y_el_iman) {
   sf::Image img = empieza(8, id_vista::sala_observacion, LLEGADA_45);
   ASSERT_NE(ventana, 0u);
-  EXPECT_EQ(mochila_distinta(img, {"lata_sardinas_abierta", "queso_envenenado", "iman", "matamoscas"}), "");
+  EXPECT_EQ(mochila_distinta(img, {"lata_sardinas_abierta", "queso_envenenado", "iman", "matamoscas"}), "")
+      << "einstein's bar as the chapter starts";
 
   // A rectangle of the world as it shows with the camera where it is now.
   const auto en_pantalla = [&](const sf::FloatRect& r) {
     const sf::Vector2i p = a_imagen({r.left, r.top});
     return sf::IntRect(p.x, p.y, int(r.width), int(r.height));
   };
-  // Most of a rectangle of the picture changed between two screenshots.
+  // Most of a rectangle of the picture changed between two screenshots; how much, said.
   const auto cambia_casi_todo = [](const sf::Image& a, const sf::Image& b, const sf::IntRect& r) {
     return cambios_en(a, b, r) * 3 > r.width * r.height;
+  };
+  const auto cuanto = [](const sf::Image& a, const sf::Image& b, const sf::IntRect& r) {
+    return " (" + std::to_string(cambios_en(a, b, r)) + " of " + std::to_string(r.width * r.height) +
+           " pixels changed in " + ::testing::PrintToString(r) + ")";
   };
 
   // Melonia pulls the four laces out of her slippers and knots them into a rope.
@@ -114,8 +120,10 @@ TEST_F(Recorrido, Capitulo_08_los_cordones_la_placa_el_gato_y_el_iman) {
   const sf::Image abiertas = espera_quieta_la_zona("rejas_abiertas", porton_29, 3, [&](const sf::Image& i) {
     return cambia_casi_todo(cerradas, i, porton_29) && cambia_casi_todo(cerradas, i, porton_30);
   });
-  EXPECT_TRUE(cambia_casi_todo(cerradas, abiertas, porton_29)) << "gate 29 opens with pistacho on the plate";
-  EXPECT_TRUE(cambia_casi_todo(cerradas, abiertas, porton_30)) << "gate 30 opens with pistacho on the plate";
+  EXPECT_TRUE(cambia_casi_todo(cerradas, abiertas, porton_29))
+      << "gate 29 opens with pistacho on the plate" << cuanto(cerradas, abiertas, porton_29);
+  EXPECT_TRUE(cambia_casi_todo(cerradas, abiertas, porton_30))
+      << "gate 30 opens with pistacho on the plate" << cuanto(cerradas, abiertas, porton_30);
 
   // Melonia goes round to the observation room's left side, through the open gates.
   cambia_a(MELONIA, id_vista::celda_melonia, ZAPATILLAS[3].junto);
@@ -144,9 +152,11 @@ TEST_F(Recorrido, Capitulo_08_los_cordones_la_placa_el_gato_y_el_iman) {
   img = espera_quieta_la_zona("gato_comiendo", {junto.x - 8, junto.y - 56, 20, 58}, 3, [&](const sf::Image& i) {
     return cambia_casi_todo(sin_lata, i, rincon) && abierta(i, porton_29) && abierta(i, porton_30);
   });
-  EXPECT_TRUE(cambia_casi_todo(sin_lata, img, rincon)) << "the cat has left its corner";
-  EXPECT_TRUE(abierta(img, porton_29)) << "gate 29 open again, the cat on the plate";
-  EXPECT_TRUE(abierta(img, porton_30)) << "gate 30 open again, the cat on the plate";
+  EXPECT_TRUE(cambia_casi_todo(sin_lata, img, rincon)) << "the cat has left its corner" << cuanto(sin_lata, img, rincon);
+  EXPECT_TRUE(abierta(img, porton_29)) << "gate 29 as open as before, the cat on the plate"
+                                       << cuanto(abiertas, img, porton_29);
+  EXPECT_TRUE(abierta(img, porton_30)) << "gate 30 as open as before, the cat on the plate"
+                                       << cuanto(abiertas, img, porton_30);
   EXPECT_EQ(mochila_distinta(img, {"cuerda", "iman", "matamoscas"}), "") << "the can left by the plate";
   donde = MELONIA_JUNTO_A_LA_PLACA;
 
@@ -160,10 +170,12 @@ TEST_F(Recorrido, Capitulo_08_los_cordones_la_placa_el_gato_y_el_iman) {
   cruza("celda_melonia", ESCALERA_12, id_vista::celda_melonia, LLEGADA_31);
   arrastra_del_hueco(1, a_imagen(IMAN_SOBRE_LA_VENTANA));
   img = espera("iman_abajo", [](const sf::Image& i) { return altura_fuera(i).value_or(0) >= HONDO; });
-  EXPECT_GE(altura_fuera(img).value_or(0), HONDO) << "the camera follows the rope down the outside wall";
+  EXPECT_GE(altura_fuera(img).value_or(0), HONDO) << "the camera follows the rope down the outside wall; it shows "
+                                                  << ::testing::PrintToString(altura_fuera(img)) << " below its top";
   img = espera_quieta_la_zona("iman_arriba", ESCENA_SIN_BARRA, 5,
                               [](const sf::Image& i) { return altura_fuera(i) == std::optional<int>(0); });
-  EXPECT_EQ(altura_fuera(img), std::optional<int>(0)) << "and back up to the window with the screwdriver";
+  EXPECT_EQ(altura_fuera(img), std::optional<int>(0)) << "and back up to the window with the screwdriver (how far "
+                                                         "down the wall the camera shows)";
   donde = ANTE_LA_VENTANA;
   clic_hasta("de_vuelta_en_la_celda", a_imagen(ANTE_LA_VENTANA),
              [](const sf::Image& i) { return en_vista(i, id_vista::celda_melonia, ANTE_LA_VENTANA); });
