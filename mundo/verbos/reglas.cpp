@@ -384,7 +384,8 @@ bool mochila::check_uso_iman_cuerda() {
   audio::reproduzco_efecto(audio::sound_logro);
   animacion::ver_vista_iman_cuerda();
   gastado(iman);
-  meto(A::destornillador);
+  // The view out hid it as the magnet caught it: it shows again in the open backpack.
+  if (articulo* d = articulos::busca(A::destornillador); d != nullptr && meto(d->id)) d->set_es_visible(true);
   return true;
 }
 

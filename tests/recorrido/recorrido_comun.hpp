@@ -182,10 +182,21 @@ class capitulo : public con_teclado {
   }
 
   // A click on a prisoner's picture in the bar (1 einstein, 2 melonia, 3 pistacho): control
-  // passes to him, who stands at pie in view v.
+  // passes to him, who stands at pie in view v. The theatre curtain closes over the view and
+  // opens on his, and clicks are lost until it has quite gone.
   sf::Image cambia_a(int preso, id_vista v, sf::Vector2f pie) {
+    const std::string nombre = "control_" + std::to_string(preso);
     pulsa({83 + 20 * (preso - 1) + 9, 187});
-    return llega("control_" + std::to_string(preso), v, pie);
+    espera(nombre + "_telon", con_telon);
+    espera(nombre + "_telon_abierto", [](const sf::Image& img) { return !con_telon(img); });
+    return llega(nombre, v, pie);
+  }
+  // The curtain's cloth, a deep red that no room has, shows at the picture's left or right edge,
+  // where it comes in first and goes last.
+  static bool con_telon(const sf::Image& img) {
+    const auto tela = [](const sf::Color& c) { return c.r > 140 && c.g < 25 && c.b < 25; };
+    const int alto = int(ALTO);
+    return cuenta_en(img, {0, 0, 4, alto}, tela) + cuenta_en(img, {int(ANCHO) - 4, 0, 4, alto}, tela) > alto / 4;
   }
 
   // The bar shows these items' pictures in its first slots, in order, and the rest empty;
@@ -376,12 +387,14 @@ class capitulo : public con_teclado {
 
   // A message shown until a click, its picture in the middle of the screen: once it is up,
   // clicks now and then (it takes none before its time) until it has gone. The screenshot after.
-  sf::Image lee_el_mensaje(const std::string& nombre, const std::string& imagen) {
+  // Where a click left over once it has gone would walk him off, the clicks go on his feet.
+  sf::Image lee_el_mensaje(const std::string& nombre, const std::string& imagen, bool sobre_sus_pies = false) {
     const sf::Image& dibujo = del_paquete_una_vez(imagen);
     const auto arriba = [&](const sf::Image& img) { return muestra(img, dibujo, esquina_centrada(dibujo, {160.f, 100.f})) > .7f; };
     const sf::Image visto = espera(nombre, arriba);
     EXPECT_TRUE(arriba(visto)) << nombre << ": the message " << imagen << " should show";
-    return clic_hasta(nombre + "_leido", {160, 100}, [&](const sf::Image& img) { return !arriba(img); });
+    const sf::Vector2i clic = sobre_sus_pies ? a_imagen(donde) : sf::Vector2i(160, 100);
+    return clic_hasta(nombre + "_leido", clic, [&](const sf::Image& img) { return !arriba(img); });
   }
 
   // The stairwell's floors 0 to 8: where a flight leaves one on it, and its door, on the right
@@ -729,5 +742,37 @@ class capitulo : public con_teclado {
   sf::Image abre_la_puerta(const std::string& nombre, sf::Vector2f puerta, sf::Vector2f acceso) {
     clic_en_mundo(puerta);
     return llega(nombre, vista, acceso);
+  }
+
+  // --- Giving an item to someone ---
+
+  // The item of the bar's slot k (its pack picture icono) dragged onto whoever stands at pie
+  // and let go over his chest; the two walk to meet (or to the grate) and it passes, the
+  // giver ending at queda. The screenshot once it has gone from where it was let go, the bar
+  // shows quedan and nothing has moved between the two for a while.
+  sf::Image da(const std::string& nombre, int k, const std::string& icono, sf::Vector2f pie, sf::Vector2f queda,
+               std::initializer_list<const char*> quedan) {
+    const sf::Vector2i suelta = a_imagen(pie + sf::Vector2f(-8.f, -34.f));
+    const sf::Image dibujo = del_paquete(icono);
+    arrastra_del_hueco(k, suelta);
+    const sf::IntRect entre = zona_entre({donde, pie, queda});
+    const sf::Image img = espera_quieta_la_zona(nombre, entre, 3, [&](const sf::Image& i) {
+      return icono_en(i, dibujo, suelta) < 0.5f && mochila_distinta(i, quedan).empty();
+    });
+    EXPECT_EQ(mochila_distinta(img, quedan), "") << nombre << ": " << icono << " given from slot " << k;
+    llega(nombre + "_dado", vista, queda);
+    return img;
+  }
+  // Where characters standing at those points show, from their heads to their feet.
+  sf::IntRect zona_entre(std::initializer_list<sf::Vector2f> pies) const {
+    sf::Vector2i a{int(ANCHO), int(ALTO_ESCENA)}, b{0, 0};
+    for (const sf::Vector2f p : pies) {
+      const sf::Vector2i q = a_imagen(p);
+      a = {std::min(a.x, q.x - 20), std::min(a.y, q.y - 60)};
+      b = {std::max(b.x, q.x + 20), std::max(b.y, q.y + 4)};
+    }
+    a = {std::max(a.x, 0), std::max(a.y, 0)};
+    b = {std::min(b.x, int(ANCHO)), std::min(b.y, int(ALTO_ESCENA))};
+    return {a.x, a.y, std::max(b.x - a.x, 1), std::max(b.y - a.y, 1)};
   }
 };

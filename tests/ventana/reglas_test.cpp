@@ -158,7 +158,12 @@ TEST_F(Reglas, Cada_regla_hace_lo_suyo_o_rechaza) {
        [] { return !de(J::melonia).contiene(A::destornillador); }},
       {"the magnet on the rope fishes the screwdriver up", J::einstein, {1376.f, 940.f}, [] {}, A::iman_cuerda,
        A::ventana_izda, {}, false,
-       [] { return de(J::einstein).contiene(A::destornillador) && !ESCENA.contiene(&el(A::iman_cuerda)); },
+       [] {
+         // Hidden outside once caught, it shows in the bar.
+         const articulo& d = el(A::destornillador);
+         return de(J::einstein).contiene(A::destornillador) && d.en_mochila && d.sprite->visible &&
+                !ESCENA.contiene(&el(A::iman_cuerda));
+       },
        &audio::sound_logro},
       {"only einstein repairs the pipes", J::melonia, {872.f, 1150.f}, [] {}, A::tubo_1, A::tubo_1_roto,
        {M::solo_einstein_llave_agua}, true, [] { return el(A::tubo_1_roto).interactivo; }},
