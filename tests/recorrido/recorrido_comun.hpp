@@ -19,6 +19,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "motor/vistas.hpp"
 #include "tests/ventana/e2e_comun.hpp"
@@ -51,6 +52,35 @@ inline const sf::Vector2f TAM_TRAMO{166.f, 108.f};
 inline constexpr unsigned ALTO_ESCENA = 176;  // the picture above the bar
 inline constexpr int HOLGURA_CAMARA = 4;
 inline constexpr int ESPERA_CLIC = 100;        // screenshots before a click counts as lost       // how far the camera may stand from where it is expected
+
+// The well: its hand ladder (a point of its upper half, away from whoever stands at its foot)
+// and the ladder's top, where the shaft begins; the shaft's column; where a bat's knock leaves
+// the climber, on the floor.
+inline const sf::Vector2f ESCALERA_POZO{1124.f, 850.f};
+inline const sf::Vector2f ARRIBA_ESCALERA_POZO{1120.f, 888.f};
+inline constexpr float POZO_X = 1120.f;
+// A click in the shaft lands on its column wherever it is made: one beside the ladder's picture
+// is no click on the ladder.
+inline constexpr float JUNTO_AL_POZO = 25.f;
+inline const sf::Vector2f CAIDO_EN_EL_POZO{1120.f, 971.f};
+// The bats' rows in the shaft, from the bottom up (the top of their pictures, 10 high). The
+// climber waits below a row with his head 6 pixels under it, where the camera shows the row
+// clear of the black strip along the picture's top, and crosses it to where his feet stand
+// above it, as high as a click there reaches.
+inline constexpr float FILA_MURCIELAGO[] = {788, 648, 508, 368, 228, 118};
+inline constexpr float BAJO_LA_FILA = 72.f, SOBRE_LA_FILA = 16.f;
+// Where nothing answers the pointer, away from the bats' flight.
+inline const sf::Vector2i APARTADO_DEL_POZO{300, 150};
+inline constexpr float ALTO_MURCIELAGO = 10.f;
+// A bat shuttles between x 1070 and 1140 (its picture's left edge); it can touch the climber
+// only while that edge is right of PELIGRO_DESDE.
+inline constexpr float MURCIELAGO_IZQUIERDA = 1070.f, PELIGRO_DESDE = 1093.f;
+inline constexpr int CAIDAS_ADMITIDAS = 6;
+// The stairwell's flights going down: flight k's bottom end.
+inline const sf::Vector2f PIE_DEL_TRAMO[] = {{2165, 970}, {1989, 860}, {2168, 748}, {1989, 636},
+                                             {2168, 524}, {1989, 412}, {2168, 300}, {1989, 188}};
+// Going up, a flight ends at the next one's bottom; the last at floor 8.
+inline const sf::Vector2f ARRIBA_DEL_TRAMO_8{2168, 76};
 
 // A chapter of the route: the game and what the test knows of where the character in control
 // stands, from which it works out the camera and so where a world point shows.
@@ -200,4 +230,107 @@ class capitulo : public con_teclado {
   id_vista vista = id_vista::exterior;
   sf::Vector2f donde;      // where the character in control stands, as far as the test knows
   sf::Vector2i camara;     // the camera's top-left corner in the world, as last seen
+
+  // Arriving where the game chooses among a few points (a later arrival is moved aside from
+  // whoever stands at the door): the view shows around him at one of them and the picture
+  // there stands still over a few screenshots; the fixture then follows him there. Which one,
+  // or nothing when none did.
+  std::optional<std::size_t> llega_a_uno(const std::string& nombre, id_vista v, const std::vector<sf::Vector2f>& pies) {
+    std::vector<int> quietas(pies.size(), 0);
+    std::vector<std::optional<sf::Vector2i>> camaras(pies.size());
+    std::optional<sf::Image> antes;
+    std::optional<std::size_t> cual;
+    espera(nombre, [&](const sf::Image& img) {
+      for (std::size_t i = 0; i < pies.size() && !cual; ++i) {
+        camaras[i] = camara_vista(img, v, pies[i]);
+        const sf::Vector2i c = camaras[i].value_or(sf::Vector2i());
+        const sf::Vector2i p(int(std::floor(pies[i].x)) - c.x, int(std::floor(pies[i].y)) - c.y);
+        const bool quieta = camaras[i] && antes && cambios_en(*antes, img, {p.x - 20, p.y - 60, 40, 64}) == 0;
+        quietas[i] = quieta ? quietas[i] + 1 : 0;
+        if (quietas[i] >= 3) cual = i;
+      }
+      antes = img;
+      return cual.has_value();
+    });
+    if (cual) vista = v, donde = pies[*cual], camara = *camaras[*cual];
+    return cual;
+  }
+
+  // Down or up the stairwell from floor k to floor hasta, a flight at a time.
+  sf::Image baja_a_la_planta(const std::string& nombre, int k, int hasta) {
+    sf::Image img;
+    for (; k > hasta; --k) img = tramo(nombre + "_tramo_" + std::to_string(k), k, PIE_DEL_TRAMO[k - 1]);
+    return img;
+  }
+  sf::Image sube_a_la_planta(const std::string& nombre, int k, int hasta) {
+    sf::Image img;
+    for (; k < hasta; ++k)
+      img = tramo(nombre + "_tramo_" + std::to_string(k + 1), k + 1, k + 1 < 8 ? PIE_DEL_TRAMO[k + 1] : ARRIBA_DEL_TRAMO_8);
+    return img;
+  }
+
+  // Climbing the well: where the bat of that row is (its picture's left edge in the world)
+  // when enough of its row shows: the leftmost column near the shaft where the screen differs
+  // from the well's own picture in that row.
+  std::optional<float> murcielago_en(const sf::Image& img, float fila) const {
+    const sf::Image& mundo = mundo_empaquetado();
+    const int arriba = std::max(0, int(fila) - camara.y);
+    const int abajo = std::min(int(ALTO_ESCENA), int(fila + ALTO_MURCIELAGO) - camara.y);
+    if (abajo - arriba < 4) return std::nullopt;
+    for (int x = int(MURCIELAGO_IZQUIERDA) - 8 - camara.x; x < int(MURCIELAGO_IZQUIERDA) + 100 - camara.x; ++x)
+      for (int y = arriba; y < abajo; ++y)
+        if (distancia(en(img, x, y), mundo.getPixel(unsigned(x + camara.x), unsigned(y + camara.y))) > 40)
+          return float(x + camara.x);
+    return std::nullopt;
+  }
+  // Until the bat of that row is seen flying off to the left, out of the shaft: the longest
+  // time before it comes back.
+  void espera_que_se_aparte(const std::string& nombre, float fila) {
+    std::optional<float> antes;
+    bool visto = false;
+    espera(nombre, [&](const sf::Image& img) {
+      const auto x = murcielago_en(img, fila);
+      visto = visto || x.has_value();
+      const bool se_aparta = x && antes && *x < *antes && *x < PELIGRO_DESDE;
+      antes = x;
+      return se_aparta;
+    });
+    EXPECT_TRUE(visto) << nombre << ": the bat of row " << fila << " should show, the camera at "
+                       << ::testing::PrintToString(camara);
+  }
+  // From the well's floor up its ladder and its shaft, over the last bat: he waits below a
+  // bat's row and crosses it only when the screen shows that bat flying off; a bat that
+  // knocks him down all the same sends him back to the ladder. The last screenshot.
+  sf::Image sube_el_pozo(const std::string& nombre) {
+    for (int caidas = 0; caidas <= CAIDAS_ADMITIDAS; ++caidas) {
+      const std::string vez = nombre + "_" + std::to_string(caidas);
+      clic_en_mundo(ESCALERA_POZO);
+      llega(vez + "_escalera", id_vista::pozo, ARRIBA_ESCALERA_POZO);
+      // A click in the shaft: whether he got there; neither there nor fallen is lost, said.
+      bool perdido = false;
+      const auto sube_a = [&](const std::string& etapa, float y) {
+        const sf::Vector2f a(POZO_X, y);
+        clic_en_mundo({POZO_X + JUNTO_AL_POZO, y});
+        const auto queda = llega_a_uno(etapa, id_vista::pozo, {a, CAIDO_EN_EL_POZO});
+        perdido = !queda;
+        if (perdido)
+          ADD_FAILURE() << etapa << ": neither at " << ::testing::PrintToString(a) << " in the shaft nor knocked down to "
+                        << ::testing::PrintToString(CAIDO_EN_EL_POZO);
+        return queda == std::optional<std::size_t>(0);
+      };
+      bool arriba = true;
+      for (std::size_t k = 0; k < std::size(FILA_MURCIELAGO) && arriba; ++k) {
+        const std::string etapa = vez + "_fila_" + std::to_string(k);
+        arriba = sube_a(etapa + "_bajo", FILA_MURCIELAGO[k] + BAJO_LA_FILA);
+        if (!arriba) break;
+        mueve(APARTADO_DEL_POZO);
+        espera_que_se_aparte(etapa + "_murcielago", FILA_MURCIELAGO[k]);
+        arriba = sube_a(etapa + "_sobre", FILA_MURCIELAGO[k] - SOBRE_LA_FILA);
+      }
+      if (arriba) return juego->captura(ventana);
+      if (perdido) return juego->captura(ventana);
+    }
+    ADD_FAILURE() << nombre << ": knocked down the well " << CAIDAS_ADMITIDAS + 1 << " times";
+    return juego->captura(ventana);
+  }
 };
