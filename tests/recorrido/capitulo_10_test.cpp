@@ -48,14 +48,7 @@ TEST_F(Recorrido, Capitulo_10_por_el_pozo_a_la_calle_y_el_final) {
   // Out of the front door from the stairwell's floor 0: outside, before the door or moved
   // aside from whoever stands there.
   const auto sale_por_la_puerta_32 = [&](const std::string& nombre) {
-    const id_vista desde = vista;
-    const sf::Vector2f pie = donde;
-    for (int vez = 0; vez < 5; ++vez) {
-      clic_en_mundo(PUERTA_32);
-      int n = 0;
-      const sf::Image i = espera(nombre + "_saliendo", [&](const sf::Image& c) { return !en_vista(c, desde, pie) || ++n > ESPERA_CLIC; });
-      if (!en_vista(i, desde, pie)) break;
-    }
+    sale_por(nombre, PUERTA_32);
     EXPECT_TRUE(llega_a_uno(nombre, id_vista::exterior, ANTE_LA_PUERTA_21))
         << nombre << ": outside, before the front door or moved aside from it";
     return juego->captura(ventana);
@@ -93,7 +86,7 @@ TEST_F(Recorrido, Capitulo_10_por_el_pozo_a_la_calle_y_el_final) {
   anda_hasta("einstein_hacia_la_puerta_11", JUNTO_A_LA_PUERTA_11);
   cruza("einstein_planta_1", PUERTA_11, id_vista::hueco_escalera, PLANTA_1);
   baja_a_la_planta("einstein", 1, 0);
-  clic_en_mundo(PUERTA_32);
+  sale_por("einstein_fuera", PUERTA_32);
   mira_el_final([](const sf::Image& i) { return busca_disfrazado(i).has_value(); });
 }
 

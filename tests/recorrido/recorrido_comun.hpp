@@ -150,15 +150,26 @@ class capitulo : public con_teclado {
     return camara_vista(img, v, pie).has_value();
   }
 
+  // A rectangle of the world as it shows on the screen with the camera where it is now, cut to
+  // the picture above the bar.
+  sf::IntRect en_pantalla(const sf::FloatRect& mundo) const {
+    const sf::Vector2i a = a_imagen({mundo.left, mundo.top}), b = a_imagen({mundo.left + mundo.width, mundo.top + mundo.height});
+    const int izquierda = std::max(a.x, 0), arriba = std::max(a.y, 0);
+    const int derecha = std::min(b.x, int(ANCHO)), abajo = std::min(b.y, int(ALTO_ESCENA));
+    return {izquierda, arriba, std::max(derecha - izquierda, 0), std::max(abajo - arriba, 0)};
+  }
+
   // The character in control arrives at pie in view v: the view shows and the picture around
-  // him has stood still over a few screenshots. The last screenshot.
-  sf::Image llega(const std::string& nombre, id_vista v, sf::Vector2f pie) {
+  // him (or the world rectangle quieto, where he may still be on his way when the camera has
+  // come to rest) has stood still over a few screenshots. The last screenshot.
+  sf::Image llega(const std::string& nombre, id_vista v, sf::Vector2f pie,
+                  std::optional<sf::FloatRect> quieto = std::nullopt) {
     vista = v;
     donde = pie;
     const sf::Vector2f c = camara_de(v, pie);
     camara = {int(std::round(c.x)), int(std::round(c.y))};
     const sf::Vector2i p = a_imagen(pie);
-    const sf::IntRect alrededor(p.x - 20, p.y - 60, 40, 64);
+    const sf::IntRect alrededor = quieto ? en_pantalla(*quieto) : sf::IntRect(p.x - 20, p.y - 60, 40, 64);
     const sf::Image img = espera_quieta_la_zona(nombre, alrededor, 3, [&](const sf::Image& i) { return en_vista(i, v, pie); });
     const auto vista_en = camara_vista(img, v, pie);
     EXPECT_TRUE(vista_en) << nombre << ": view " << int(v) << " with the camera on " << ::testing::PrintToString(pie);
@@ -186,6 +197,11 @@ class capitulo : public con_teclado {
   // click the game is not ready for yet (a gesture ending) is lost: again, now and then,
   // until the view has gone.
   sf::Image cruza(const std::string& nombre, sf::Vector2f puerta, id_vista v, sf::Vector2f llegada) {
+    sale_por(nombre, puerta);
+    return llega(nombre, v, llegada);
+  }
+  // The clicks on the door, until the view he stood in has gone from the screen.
+  void sale_por(const std::string& nombre, sf::Vector2f puerta) {
     const id_vista desde = vista;
     const sf::Vector2f pie = donde;
     const auto fuera = [&](const sf::Image& img) { return !en_vista(img, desde, pie); };
@@ -193,23 +209,56 @@ class capitulo : public con_teclado {
       clic_en_mundo(puerta);
       int n = 0;
       if (fuera(espera(nombre + "_saliendo", [&](const sf::Image& img) { return fuera(img) || ++n > ESPERA_CLIC; })))
-        break;
+        return;
     }
-    return llega(nombre, v, llegada);
+    ADD_FAILURE() << nombre << ": still in view " << int(desde) << " after clicking the door at "
+                  << ::testing::PrintToString(puerta);
   }
 
   // A click on flight k of the stairwell: he walks to its near end and climbs or goes down it,
-  // arriving at its far end.
+  // arriving at its far end. Against the stairwell's top and bottom the camera rests while he
+  // is still on the flight, so the whole flight, with room for him on it, must stand still.
   sf::Image tramo(const std::string& nombre, int k, sf::Vector2f llegada) {
-    clic_en_mundo({2002.f + TAM_TRAMO.x / 2.f, ARRIBA_TRAMO[k - 1] + TAM_TRAMO.y / 2.f});
-    return llega(nombre, id_vista::hueco_escalera, llegada);
+    const sf::FloatRect f({2002.f, ARRIBA_TRAMO[k - 1]}, TAM_TRAMO);
+    clic_en_mundo({f.left + f.width / 2.f, f.top + f.height / 2.f});
+    return llega(nombre, id_vista::hueco_escalera, llegada,
+                 sf::FloatRect(f.left - 16.f, f.top - 60.f, f.width + 32.f, f.height + 64.f));
   }
 
-  // A click on a prisoner's picture in the bar (1 einstein, 2 melonia, 3 pistacho): control
-  // passes to him, who stands at pie in view v.
+  // A prisoner's picture in the bar (1 einstein, 2 melonia, 3 pistacho) and whether it shows
+  // greyed, as the one in control's does: not a pixel of it in colour.
+  static sf::IntRect retrato_en_barra(int preso) { return {83 + 20 * (preso - 1), 177, 20, 22}; }
+  static bool en_control(const sf::Image& img, int preso) {
+    const sf::IntRect r = retrato_en_barra(preso);
+    for (int y = r.top; y < r.top + r.height; ++y)
+      for (int x = r.left; x < r.left + r.width; ++x) {
+        const sf::Color c = en(img, x, y);
+        if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 20) return false;
+      }
+    return true;
+  }
+  // The switching curtain's two halves have gone from the picture's side edges: it is open,
+  // and a click counts again. (Its reds are all but absent from the world's picture.)
+  static bool telon_abierto(const sf::Image& img) {
+    int rojos = 0, vistos = 0;
+    for (const int x : {0, int(ANCHO) - 1})
+      for (int y = 10; y < int(ALTO_ESCENA); ++y, ++vistos) {
+        const sf::Color c = en(img, x, y);
+        rojos += distancia(c, {170, 0, 0}) < 24 || distancia(c, {255, 85, 85}) < 24;
+      }
+    return rojos * 8 < vistos;
+  }
+
+  // A click on a prisoner's picture in the bar: control passes to him, who stands at pie in
+  // view v, once the curtain drawn over the switch has opened again.
   sf::Image cambia_a(int preso, id_vista v, sf::Vector2f pie) {
-    pulsa({83 + 20 * (preso - 1) + 9, 187});
-    return llega("control_" + std::to_string(preso), v, pie);
+    const std::string nombre = "control_" + std::to_string(preso);
+    pulsa({retrato_en_barra(preso).left + 9, 187});
+    const sf::Image img =
+        espera(nombre + "_telon", [&](const sf::Image& i) { return en_control(i, preso) && telon_abierto(i); });
+    EXPECT_TRUE(en_control(img, preso)) << nombre << ": the bar should show prisoner " << preso << "'s picture greyed";
+    EXPECT_TRUE(telon_abierto(img)) << nombre << ": the curtain should have opened";
+    return llega(nombre, v, pie);
   }
 
   // The bar shows these items' pictures in its first slots, in order, and the rest empty;
