@@ -124,17 +124,28 @@ class capitulo : public con_teclado {
     return camara_vista(img, v, pie).has_value();
   }
 
+  // A rectangle of the world as it shows on the screen with the camera where it is now, cut to
+  // the picture above the bar.
+  sf::IntRect en_pantalla(const sf::FloatRect& mundo) const {
+    const sf::Vector2i a = a_imagen({mundo.left, mundo.top}), b = a_imagen({mundo.left + mundo.width, mundo.top + mundo.height});
+    const int izquierda = std::max(a.x, 0), arriba = std::max(a.y, 0);
+    const int derecha = std::min(b.x, int(ANCHO)), abajo = std::min(b.y, int(ALTO_ESCENA));
+    return {izquierda, arriba, std::max(derecha - izquierda, 0), std::max(abajo - arriba, 0)};
+  }
+
   // The character in control arrives at pie in view v: the view shows and the picture around
-  // him has stood still over a few screenshots (in a dark room, by the torch: llega_a_oscuras).
-  // The last screenshot.
-  sf::Image llega(const std::string& nombre, id_vista v, sf::Vector2f pie) {
+  // him (or the world rectangle quieto, where he may still be on his way when the camera has
+  // come to rest) has stood still over a few screenshots (in a dark room, by the torch:
+  // llega_a_oscuras). The last screenshot.
+  sf::Image llega(const std::string& nombre, id_vista v, sf::Vector2f pie,
+                  std::optional<sf::FloatRect> quieto = std::nullopt) {
     if (a_oscuras(v)) return llega_a_oscuras(nombre, v, pie);
     vista = v;
     donde = pie;
     const sf::Vector2f c = camara_de(v, pie);
     camara = {int(std::round(c.x)), int(std::round(c.y))};
     const sf::Vector2i p = a_imagen(pie);
-    const sf::IntRect alrededor(p.x - 20, p.y - 60, 40, 64);
+    const sf::IntRect alrededor = quieto ? en_pantalla(*quieto) : sf::IntRect(p.x - 20, p.y - 60, 40, 64);
     const sf::Image img = espera_quieta_la_zona(nombre, alrededor, 3, [&](const sf::Image& i) { return en_vista(i, v, pie); });
     const auto vista_en = camara_vista(img, v, pie);
     EXPECT_TRUE(vista_en) << nombre << ": view " << int(v) << " with the camera on " << ::testing::PrintToString(pie);
@@ -162,6 +173,11 @@ class capitulo : public con_teclado {
   // click the game is not ready for yet (a gesture ending) is lost: again, now and then,
   // until the view has gone (out of a dark room: until he has gone from where he stood).
   sf::Image cruza(const std::string& nombre, sf::Vector2f puerta, id_vista v, sf::Vector2f llegada) {
+    sale_por(nombre, puerta);
+    return llega(nombre, v, llegada);
+  }
+  // The clicks on the door, until the view he stood in has gone from the screen.
+  void sale_por(const std::string& nombre, sf::Vector2f puerta) {
     const id_vista desde = vista;
     const sf::Vector2f pie = donde;
     for (int vez = 0; vez < 5; ++vez) {
@@ -169,34 +185,58 @@ class capitulo : public con_teclado {
       const auto fuera = se_ha_ido(desde, pie);
       int n = 0;
       if (fuera(espera(nombre + "_saliendo", [&](const sf::Image& img) { return fuera(img) || ++n > ESPERA_CLIC; })))
-        break;
+        return;
     }
-    return llega(nombre, v, llegada);
+    ADD_FAILURE() << nombre << ": still in view " << int(desde) << " after clicking the door at "
+                  << ::testing::PrintToString(puerta);
   }
 
   // A click on flight k of the stairwell: he walks to its near end and climbs or goes down it,
-  // arriving at its far end.
+  // arriving at its far end. Against the stairwell's top and bottom the camera rests while he
+  // is still on the flight, so the whole flight, with room for him on it, must stand still.
   sf::Image tramo(const std::string& nombre, int k, sf::Vector2f llegada) {
-    clic_en_mundo({2002.f + TAM_TRAMO.x / 2.f, ARRIBA_TRAMO[k - 1] + TAM_TRAMO.y / 2.f});
-    return llega(nombre, id_vista::hueco_escalera, llegada);
+    const sf::FloatRect f({2002.f, ARRIBA_TRAMO[k - 1]}, TAM_TRAMO);
+    clic_en_mundo({f.left + f.width / 2.f, f.top + f.height / 2.f});
+    return llega(nombre, id_vista::hueco_escalera, llegada,
+                 sf::FloatRect(f.left - 16.f, f.top - 60.f, f.width + 32.f, f.height + 64.f));
   }
 
-  // A click on a prisoner's picture in the bar (1 einstein, 2 melonia, 3 pistacho): control
-  // passes to him, who stands at pie in view v. The theatre curtain closes over the view and
-  // opens on his, and clicks are lost until it has quite gone.
+  // A prisoner's picture in the bar (1 einstein, 2 melonia, 3 pistacho) and whether it shows
+  // greyed, as the one in control's does: not a pixel of it in colour.
+  static sf::IntRect retrato_en_barra(int preso) { return {83 + 20 * (preso - 1), 177, 20, 22}; }
+  static bool en_control(const sf::Image& img, int preso) {
+    const sf::IntRect r = retrato_en_barra(preso);
+    for (int y = r.top; y < r.top + r.height; ++y)
+      for (int x = r.left; x < r.left + r.width; ++x) {
+        const sf::Color c = en(img, x, y);
+        if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 20) return false;
+      }
+    return true;
+  }
+  // The switching curtain's two halves have gone from the picture's side edges: it is open,
+  // and a click counts again. (Its reds are all but absent from the world's picture.)
+  static bool telon_abierto(const sf::Image& img) {
+    int rojos = 0, vistos = 0;
+    for (const int x : {0, int(ANCHO) - 1})
+      for (int y = 10; y < int(ALTO_ESCENA); ++y, ++vistos) {
+        const sf::Color c = en(img, x, y);
+        rojos += distancia(c, {170, 0, 0}) < 24 || distancia(c, {255, 85, 85}) < 24;
+      }
+    return rojos * 8 < vistos;
+  }
+
+  // A click on a prisoner's picture in the bar: control passes to him, who stands at pie in
+  // view v. The theatre curtain closes over the view and opens on his, and clicks are lost
+  // until it has quite gone.
   sf::Image cambia_a(int preso, id_vista v, sf::Vector2f pie) {
     const std::string nombre = "control_" + std::to_string(preso);
-    pulsa({83 + 20 * (preso - 1) + 9, 187});
-    espera(nombre + "_telon", con_telon);
-    espera(nombre + "_telon_abierto", [](const sf::Image& img) { return !con_telon(img); });
+    pulsa({retrato_en_barra(preso).left + 9, 187});
+    espera(nombre + "_telon_cerrandose", [](const sf::Image& i) { return !telon_abierto(i); });
+    const sf::Image img =
+        espera(nombre + "_telon", [&](const sf::Image& i) { return en_control(i, preso) && telon_abierto(i); });
+    EXPECT_TRUE(en_control(img, preso)) << nombre << ": the bar should show prisoner " << preso << "'s picture greyed";
+    EXPECT_TRUE(telon_abierto(img)) << nombre << ": the curtain should have opened";
     return llega(nombre, v, pie);
-  }
-  // The curtain's cloth, a deep red that no room has, shows at the picture's left or right edge,
-  // where it comes in first and goes last.
-  static bool con_telon(const sf::Image& img) {
-    const auto tela = [](const sf::Color& c) { return c.r > 140 && c.g < 25 && c.b < 25; };
-    const int alto = int(ALTO);
-    return cuenta_en(img, {0, 0, 4, alto}, tela) + cuenta_en(img, {int(ANCHO) - 4, 0, 4, alto}, tela) > alto / 4;
   }
 
   // The bar shows these items' pictures in its first slots, in order, and the rest empty;
@@ -774,5 +814,30 @@ class capitulo : public con_teclado {
     a = {std::max(a.x, 0), std::max(a.y, 0)};
     b = {std::min(b.x, int(ANCHO)), std::min(b.y, int(ALTO_ESCENA))};
     return {a.x, a.y, std::max(b.x - a.x, 1), std::max(b.y - a.y, 1)};
+  }
+
+  // Arriving where the game chooses among a few points (a later arrival is moved aside from
+  // whoever stands at the door): the view shows around him at one of them and the picture
+  // there stands still over a few screenshots; the fixture then follows him there. Which one,
+  // or nothing when none did.
+  std::optional<std::size_t> llega_a_uno(const std::string& nombre, id_vista v, const std::vector<sf::Vector2f>& pies) {
+    std::vector<int> quietas(pies.size(), 0);
+    std::vector<std::optional<sf::Vector2i>> camaras(pies.size());
+    std::optional<sf::Image> antes;
+    std::optional<std::size_t> cual;
+    espera(nombre, [&](const sf::Image& img) {
+      for (std::size_t i = 0; i < pies.size() && !cual; ++i) {
+        camaras[i] = camara_vista(img, v, pies[i]);
+        const sf::Vector2i c = camaras[i].value_or(sf::Vector2i());
+        const sf::Vector2i p(int(std::floor(pies[i].x)) - c.x, int(std::floor(pies[i].y)) - c.y);
+        const bool quieta = camaras[i] && antes && cambios_en(*antes, img, {p.x - 20, p.y - 60, 40, 64}) == 0;
+        quietas[i] = quieta ? quietas[i] + 1 : 0;
+        if (quietas[i] >= 3) cual = i;
+      }
+      antes = img;
+      return cual.has_value();
+    });
+    if (cual) vista = v, donde = pies[*cual], camara = *camaras[*cual];
+    return cual;
   }
 };

@@ -399,14 +399,12 @@ class con_partida : public con_juego {
   // The item of the bar's slot k pressed, carried out of the bar and released at p; each step
   // waits until the game has drawn it there, however slow its frames.
   void arrastra_del_hueco(int k, sf::Vector2i p) {
-    const auto cambia_cerca = [](sf::Vector2i q, const sf::Image& antes) {
-      return [q, antes](const sf::Image& img) {
-        for (int y = std::max(0, q.y - 6); y < std::min(int(ALTO), q.y + 10); ++y)
-          for (int x = std::max(0, q.x - 6); x < std::min(int(ANCHO), q.x + 10); ++x)
-            if (distancia(en(img, x, y), en(antes, x, y)) > 60) return true;
-        return false;
-      };
-    };
+    toma_del_hueco(k);
+    lleva_a(p);
+    juego->boton(false);
+  }
+  // The item of the bar's slot k pressed and carried out of the bar, still held.
+  void toma_del_hueco(int k) {
     mueve(hueco(k));
     const sf::Image en_la_barra = juego->captura(ventana);
     juego->boton(true);
@@ -414,10 +412,21 @@ class con_partida : public con_juego {
     const sf::Image tomado = espera("tomado", cambia_cerca(hueco(k), en_la_barra));
     mueve(fuera);
     espera("arrastrado", cambia_cerca(fuera, tomado));
+  }
+  // The item held carried to p, once the game has drawn it there.
+  void lleva_a(sf::Vector2i p) {
     const sf::Image antes = juego->captura(ventana);
     mueve(p);
     espera("sobre_el_destino", cambia_cerca(p, antes));
-    juego->boton(false);
+  }
+  // Whether the screen near q has changed since antes: what the pointer carries drawn there.
+  static std::function<bool(const sf::Image&)> cambia_cerca(sf::Vector2i q, const sf::Image& antes) {
+    return [q, antes](const sf::Image& img) {
+      for (int y = std::max(0, q.y - 6); y < std::min(int(ALTO), q.y + 10); ++y)
+        for (int x = std::max(0, q.x - 6); x < std::min(int(ANCHO), q.x + 10); ++x)
+          if (distancia(en(img, x, y), en(antes, x, y)) > 60) return true;
+      return false;
+    };
   }
   // Once the question is up over the dimmed scene, a click on its left button: yes.
   void contesta_si(const std::string& nombre, const std::string& imagen,
