@@ -95,15 +95,16 @@ const std::vector<std::vector<std::string>> SALVADO_AL_FINAL = {
     {"rata", "1 "},
     {"tierra_excavada", "1"},
 };
-// Where in the lines a run starts and goes on, the line before the first that differs said.
+// What keeps the lines from holding the run: its first line missing, or the line after a
+// line of the run not starting as the run's next. Empty when they hold it.
 std::string sin_la_serie(const std::vector<std::string>& lineas, const std::vector<std::string>& serie) {
-  const auto empieza_por = [](const std::string& l, const std::string& p) { return l.rfind(p, 0) == 0; };
   const auto i = std::find(lineas.begin(), lineas.end(), serie[0]);
   if (i == lineas.end()) return "no line " + serie[0];
-  for (std::size_t k = 1; k < serie.size(); ++k)
-    if (i + std::ptrdiff_t(k) == lineas.end() || !empieza_por(*(i + std::ptrdiff_t(k)), serie[k]))
-      return serie[k - 1] + " followed by " + (i + std::ptrdiff_t(k) == lineas.end() ? "nothing" : "'" + *(i + std::ptrdiff_t(k)) + "'") +
-             ", not '" + serie[k] + "'";
+  for (std::size_t k = 1; k < serie.size(); ++k) {
+    const auto l = i + std::ptrdiff_t(k);
+    if (l != lineas.end() && l->rfind(serie[k], 0) == 0) continue;
+    return serie[k - 1] + " followed by " + (l == lineas.end() ? "nothing" : "'" + *l + "'") + ", not '" + serie[k] + "'";
+  }
   return "";
 }
 
@@ -200,9 +201,9 @@ TEST_F(Recorrido, Capitulo_09_la_pala_y_el_veneno_por_la_reja_las_moscas_la_rata
       lleva_a(a_imagen(golpe + sf::Vector2f(0.f, float(pase % 3 - 1) * BOTE_MOSCA)));
       lleva_a(a_imagen(LEJOS_DE_LAS_MOSCAS));
       int n = 0;
-      const sf::Image vista_m = espera("mosca_" + std::to_string(m) + "_" + std::to_string(pase), [&](const sf::Image& i) {
-        return distintos_del_mundo(i, camara, zona) <= 2 || ++n > 20;
-      });
+      const std::string nombre = "mosca_" + std::to_string(m) + "_" + std::to_string(pase);
+      const sf::Image vista_m =
+          espera(nombre, [&](const sf::Image& i) { return distintos_del_mundo(i, camara, zona) <= 2 || ++n > 20; });
       muerta = distintos_del_mundo(vista_m, camara, zona) <= 2;
     }
     EXPECT_TRUE(muerta) << "fly " << m << " at " << ::testing::PrintToString(MOSCAS[m]) << " should be swatted";
@@ -250,8 +251,9 @@ TEST_F(Recorrido, Capitulo_09_la_pala_y_el_veneno_por_la_reja_las_moscas_la_rata
   arrastra_del_hueco(0, a_imagen(MONTON));
   mueve(a_imagen(ANTES_DEL_MONTON + CUERPO * 3.f));
   img = llega_en_persona("monton_cavando", id_vista::tunel, TRAS_CAVAR);
-  img = espera_quieta_la_zona("monton_cavado", {a_imagen(MONTON).x - 70, a_imagen(MONTON).y - 40, 140, 80}, 3,
-                              [&](const sf::Image& i) { return distintos_del_mundo(i, camara, MONTON_EN_EL_MUNDO) * 4 < monton_antes; });
+  const auto cavado = [&](const sf::Image& i) { return distintos_del_mundo(i, camara, MONTON_EN_EL_MUNDO) * 4 < monton_antes; };
+  const sf::Vector2i monton = a_imagen(MONTON);
+  img = espera_quieta_la_zona("monton_cavado", {monton.x - 70, monton.y - 40, 140, 80}, 3, cavado);
   img = llega("tras_cavar", id_vista::tunel, TRAS_CAVAR);
   EXPECT_EQ(mochila_distinta(img, {}), "") << "pistacho, the shovel used up";
   const int monton_despues = distintos_del_mundo(img, camara, MONTON_EN_EL_MUNDO);
