@@ -56,6 +56,20 @@ inline constexpr int ESPERA_CLIC = 100;        // screenshots before a click cou
 // The dining-room cupboard's top-left corner, and where a character stands to use it.
 inline const sf::Vector2f ARMARIO{827.f, 856.f}, ANTE_EL_ARMARIO{915.f, 956.f};
 
+// How many picture pixels of a world rectangle differ from the world's own picture there, the
+// camera's corner at camara: what stands or lies in front of the view's picture.
+inline int distintos_del_mundo(const sf::Image& img, sf::Vector2i camara, const sf::IntRect& r) {
+  const sf::Image& mundo = mundo_empaquetado();
+  int n = 0;
+  for (int y = r.top; y < r.top + r.height; ++y)
+    for (int x = r.left; x < r.left + r.width; ++x) {
+      const int px = x - camara.x, py = y - camara.y;
+      if (px < 0 || py < 0 || px >= int(ANCHO) || py >= int(ALTO_ESCENA)) continue;
+      n += distancia(en(img, px, py), mundo.getPixel(unsigned(x), unsigned(y))) > 40;
+    }
+  return n;
+}
+
 // A chapter of the route: the game and what the test knows of where the character in control
 // stands, from which it works out the camera and so where a world point shows.
 class capitulo : public con_teclado {
@@ -839,5 +853,36 @@ class capitulo : public con_teclado {
     });
     if (cual) vista = v, donde = pies[*cual], camara = *camaras[*cual];
     return cual;
+  }
+
+  // Someone comes to stand at pie in the view shown (the one in control after a walk, or
+  // another character the game walks there, as to a hand-over): his body shows there in front
+  // of the view's picture, and the picture around him stands still. The last screenshot.
+  sf::Image alguien_en(const std::string& nombre, sf::Vector2f pie) {
+    constexpr int CUERPO_VISTO = 60;
+    const sf::IntRect cuerpo(int(pie.x) - 5, int(pie.y) - 40, 10, 36);
+    const sf::Vector2f c = camara_de(vista, donde);
+    const sf::Vector2i p(int(std::floor(pie.x - std::round(c.x))), int(std::floor(pie.y - std::round(c.y))));
+    const auto visto = [&](const sf::Image& i) {
+      const auto en = camara_vista(i, vista, donde);
+      return en && distintos_del_mundo(i, *en, cuerpo) >= CUERPO_VISTO;
+    };
+    const sf::Image img = espera_quieta_la_zona(nombre, {p.x - 20, p.y - 60, 40, 64}, 3, visto);
+    EXPECT_TRUE(visto(img)) << nombre << ": someone should stand at " << ::testing::PrintToString(pie) << " in view "
+                            << int(vista);
+    return img;
+  }
+  // llega, once the character in control is seen standing at pie: the picture there stands
+  // still as well before he has come (a walk, a gesture first).
+  sf::Image llega_en_persona(const std::string& nombre, id_vista v, sf::Vector2f pie) {
+    vista = v;
+    donde = pie;
+    alguien_en(nombre + "_visto", pie);
+    return llega(nombre, v, pie);
+  }
+
+  // Until the bar shows exactly these items (as mochila_distinta); the last screenshot.
+  sf::Image espera_la_mochila(const std::string& nombre, std::initializer_list<const char*> iconos) {
+    return espera(nombre, [&](const sf::Image& i) { return mochila_distinta(i, iconos).empty(); });
   }
 };
