@@ -32,8 +32,6 @@ const sf::Vector2f PUERTA_11{600.f + 12.f, 463.f + 30.f};
 const sf::Vector2f PLANTA_1{1951.f, 867.f};  // through door 11: door 33's access
 const sf::Vector2f PUERTA_38{2209.f + 12.f, 227.f + 30.f};
 const sf::Vector2f COMEDOR{352.f, 956.f};  // through door 38: door 22's access
-const sf::Vector2f ANTE_EL_ARMARIO{915.f, 956.f};
-const sf::Vector2f ARMARIO{827.f + 36.f, 856.f + 40.f};
 const sf::Vector2f JUNTO_A_LA_PUERTA_22{400.f, 956.f};
 const sf::Vector2f PUERTA_22{332.f + 12.f, 864.f + 30.f};
 const sf::Vector2f PLANTA_6{2209.f, 309.f};  // through door 22: door 38's access
@@ -110,36 +108,24 @@ std::string sin_la_serie(const std::vector<std::string>& lineas, const std::vect
 
 constexpr const char* ID_PALA = "9";  // the shovel's id in a save
 
-// Where the shovel lies in the cupboard the chapter before left: its shelf place, from its
-// place in the saved list; and whether the cupboard was left shut.
-struct armario_guardado {
-  sf::Vector2f pala;
-  bool cerrado = true;
-};
-armario_guardado lee_el_armario(const std::string& texto) {
+// The cupboard's place the shovel lies on in a save, from its place in the saved list; -1
+// when it is not there.
+int lugar_de_la_pala(const std::string& texto) {
   const auto lineas = en_lineas(texto);
-  armario_guardado a;
-  const std::size_t cerrado = linea_de(lineas, "armario_comedor_cerrado");
-  if (cerrado + 1 < lineas.size()) a.cerrado = lineas[cerrado + 1] == "1";
   const std::size_t lista = linea_de(lineas, "armario_comedor:");
-  const float ALTURAS[] = {7, 23, 40, 56, 68};
   for (std::size_t i = 0; lista + 1 + i < lineas.size() && i < 10; ++i)
-    if (lineas[lista + 1 + i] == ID_PALA) {
-      // Half-size pictures, 8 by 8, at the place's corner: their middle.
-      a.pala = {827.f + (i % 2 != 0 ? 56.f : 42.f) + 4.f, 856.f + ALTURAS[i / 2] + 4.f};
-      break;
-    }
-  return a;
+    if (lineas[lista + 1 + i] == ID_PALA) return int(i);
+  return -1;
 }
 
 TEST_F(Recorrido, Capitulo_09_la_pala_y_el_veneno_por_la_reja_las_moscas_la_rata_y_el_monton) {
   std::ifstream antes(partida_del_capitulo(8));
   std::stringstream guardada;
   guardada << antes.rdbuf();
-  const armario_guardado armario = lee_el_armario(guardada.str());
+  const int lugar_pala = lugar_de_la_pala(guardada.str());
   sf::Image img = empieza(9, id_vista::celda_melonia, MELONIA_ANTE_LA_VENTANA);
   ASSERT_NE(ventana, 0u);
-  ASSERT_NE(armario.pala, sf::Vector2f()) << "the shovel should be in the cupboard the chapter before left";
+  ASSERT_GE(lugar_pala, 0) << "the shovel should be in the cupboard the chapter before left";
 
   // einstein: down to the dining room for the shovel, and back to the grate.
   cambia_a(1, id_vista::sala_observacion, EINSTEIN_ANTE_LA_REJA);
@@ -148,12 +134,8 @@ TEST_F(Recorrido, Capitulo_09_la_pala_y_el_veneno_por_la_reja_las_moscas_la_rata
   cruza("einstein_planta_1", PUERTA_11, id_vista::hueco_escalera, PLANTA_1);
   a_la_planta("einstein", 6);
   cruza("einstein_comedor", PUERTA_38, id_vista::comedor, COMEDOR);
-  anda_hasta("einstein_hacia_el_armario", ANTE_EL_ARMARIO);
-  if (armario.cerrado) {
-    clic_en_mundo(ARMARIO);
-    llega("armario_abierto", id_vista::comedor, ANTE_EL_ARMARIO);
-  }
-  img = coge("pala", a_imagen(armario.pala), "pala", 1);
+  abre_el_armario("einstein_armario");
+  img = coge("pala", a_imagen(hueco_del_armario(lugar_pala) + sf::Vector2f(4.f, 4.f)), "pala", 1);
   EXPECT_EQ(mochila_distinta(img, {"queso_envenenado", "pala"}), "") << "einstein, the shovel taken";
   anda_hasta("einstein_hacia_la_puerta_22", JUNTO_A_LA_PUERTA_22);
   cruza("einstein_planta_6", PUERTA_22, id_vista::hueco_escalera, PLANTA_6);
